@@ -1,0 +1,17 @@
+// Windows-1252, the "ANSI" code page of the programs that exchange files with ours.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kzo {
+
+bool isAnsi(QChar character);
+// A character outside the code page becomes "?".
+QByteArray toAnsi(QStringView text);
+QString fromAnsi(QByteArrayView bytes);
+
+// ANSI, unless the bytes begin with a UTF-8 or UTF-16 byte-order mark.
+QString decodeText(const QByteArray& bytes);
+
+} // namespace kzo

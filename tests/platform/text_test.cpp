@@ -1,0 +1,105 @@
+#include "platform/text/ansi.h"
+#include "platform/text/formats.h"
+#include "platform/text/lines.h"
+#include "platform/text/strings.h"
+#include "tests/support/checks.h"
+
+namespace kzo {
+namespace {
+
+TEST(Decimal, RoundsByTheRuleThatIsNamed)
+{
+    struct Case {
+        const char *number, *halfUp, *halfEven, *towardZero;
+    };
+    for (const auto& [number, halfUp, halfEven, towardZero] : {Case{"1.005", "1.01", "1", "1"},
+                                                               {"-1.005", "-1.01", "-1", "-1"},
+                                                               {"2.675", "2.68", "2.68", "2.67"},
+                                                               {"-0.004", "0", "0", "0"},
+                                                               {"0.0051", "0.01", "0.01", "0"}}) {
+        EXPECT_EQ(Decimal(number).rounded(2).toPlainText(), halfUp);
+        EXPECT_EQ(Decimal(number).rounded(2, Rounding::HalfEven).toPlainText(), halfEven);
+        EXPECT_EQ(Decimal(number).rounded(2, Rounding::TowardZero).toPlainText(), towardZero);
+    }
+}
+
+TEST(Decimal, CalculatesExactly)
+{
+    EXPECT_EQ(Decimal("0.1") + Decimal("0.2"), Decimal("0.30"));
+    EXPECT_EQ(Decimal("1.15") * 100, 115);
+    EXPECT_EQ(Decimal(50).dividedBy(60, 4), Decimal("0.8333"));
+    EXPECT_EQ(Decimal("-1").dividedBy(Decimal("0.08"), 0), -13);
+    EXPECT_EQ(Decimal("123456789.123456") * Decimal("1000.000000"), Decimal("123456789123.456"));
+    EXPECT_LT(Decimal("-2"), Decimal("-1.999"));
+    EXPECT_EQ(Decimal::fromDouble(1.005), Decimal("1.005"));
+    EXPECT_EQ(Decimal("-0.5").toFixedText(2, u','), "-0,50");
+}
+
+TEST(Decimal, RefusesWhatItCannotHold)
+{
+    for (const char* text : {"", "-", ".", "1,5", "1.2.3", "1e5", "12a", "99999999999999999999"})
+        EXPECT_FALSE(Decimal::parse(QString(text))) << text;
+    const Decimal large("9000000000000000000");
+    EXPECT_EQ(errorOf([&] { large + large; }), "Het getal is te groot.");
+    EXPECT_THAT(errorOf([&] { large.dividedBy(0, 2); }), HasText("nul"));
+}
+
+TEST(Formats, FollowTheLocale)
+{
+    const QDateTime moment({2024, 3, 7}, {14, 5, 9});
+    {
+        const ScopedLocale dutch("nl_NL");
+        EXPECT_EQ(formatNumber(Decimal("1234.50")), "1234,5");
+        EXPECT_EQ(parseNumber(" 12,50"), Decimal("12.5"));
+        EXPECT_THAT(errorOf([] { parseNumber("1.250"); }), HasText("geen geldig getal"));
+        EXPECT_EQ(formatDateTime(moment), "07-03-2024 14:05:09");
+        EXPECT_EQ(parseDateTime("7-3-2024 14:05:09"), moment);
+        EXPECT_THAT(errorOf([] { parseDate("30-02-2024"); }), HasText("geen geldige datum"));
+    }
+    const ScopedLocale english("en_US");
+    EXPECT_EQ(formatNumber(Decimal("1234.5"), 2), "1234.50");
+    EXPECT_EQ(formatDate(moment.date()), "3/7/2024");
+    EXPECT_EQ(parseDateTime("2024-03-07T14:05:09"), moment);
+}
+
+TEST(NameValues, FirstLineWinsInAnyCaseAndAnEmptyValueRemoves)
+{
+    NameValues list("EDIT=1\rtypeid=10\nTYPEID=13\r\nURL=a=b\r\n");
+    EXPECT_EQ(list.value("TypeId"), "10");
+    EXPECT_EQ(list.value("URL"), "a=b");
+    EXPECT_FALSE(list.find("TYPE"));
+    list.set("edit", "");
+    list.set("NEW", "x");
+    EXPECT_EQ(list.text(), "typeid=10\r\nTYPEID=13\r\nURL=a=b\r\nNEW=x\r\n");
+}
+
+TEST(Ansi, WritesAQuestionMarkForWhatTheCodePageLacks)
+{
+    EXPECT_EQ(toAnsi(u"é€Ÿ ł😀"), "\xe9\x80\x9f ??");
+    EXPECT_EQ(decodeText("\xe9\x80\x9f"), "é€Ÿ");
+    EXPECT_EQ(decodeText("\xef\xbb\xbf\xc3\xa9"), "é");
+    EXPECT_EQ(decodeText(QByteArray("\xff\xfe\xe9\0", 4)), "é");
+}
+
+TEST(Strings, NeverCutACharacterInTwo)
+{
+    EXPECT_EQ(firstCharacters("a😀b", 2), "a😀");
+    EXPECT_EQ(characterCount(u"a😀b"), 3);
+}
+
+TEST(Strings, SplitAStreetLineAtItsLastNumber)
+{
+    struct Case {
+        const char *line, *street, *number;
+    };
+    for (const auto& [line, street, number] : {Case{"Dorpsstraat 7 bis", "Dorpsstraat", "7"},
+                                               {"2e Kade 2", "2e Kade", "2"},
+                                               {"12", "", "12"},
+                                               {"Markt", "", ""}}) {
+        EXPECT_EQ(splitAtLastNumber(line).street, street);
+        EXPECT_EQ(splitAtLastNumber(line).number, number);
+    }
+}
+
+} // namespace
+} // namespace kzo

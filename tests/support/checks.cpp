@@ -1,0 +1,52 @@
+#include "tests/support/checks.h"
+
+#include "platform/error.h"
+
+std::ostream& operator<<(std::ostream& stream, const QString& text)
+{
+    return stream << text.toStdString();
+}
+
+void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << testing::PrintToString(text.toStdString());
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* stream)
+{
+    *stream << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QDate& date, std::ostream* stream)
+{
+    *stream << date.toString(Qt::ISODate);
+}
+
+void PrintTo(const QDateTime& moment, std::ostream* stream)
+{
+    *stream << moment.toString(Qt::ISODateWithMs);
+}
+
+namespace kzo {
+
+void PrintTo(const Decimal& number, std::ostream* stream)
+{
+    *stream << number.toPlainText();
+}
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return "(no error)";
+}
+
+QString builtFile(const QString& name)
+{
+    return KZO_BUILD_DIR "/" + name;
+}
+
+} // namespace kzo
