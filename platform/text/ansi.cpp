@@ -60,4 +60,17 @@ QString decodeText(const QByteArray& bytes)
     return fromAnsi(bytes);
 }
 
+QString decodeCharset(const QByteArray& bytes, const QString& charset)
+{
+    // As in browsers, Latin-1 means its superset: servers that declare it do send euro signs.
+    static const QStringList ansiNames{"iso-8859-1", "latin1", "windows-1252", "cp1252"};
+    if (ansiNames.contains(charset, Qt::CaseInsensitive))
+        return fromAnsi(bytes);
+    if (QStringDecoder named(qPrintable(charset)); !charset.isEmpty() && named.isValid())
+        return named(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decodeText(bytes) : text;
+}
+
 } // namespace kzo
