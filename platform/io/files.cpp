@@ -15,12 +15,6 @@ namespace {
         QString("Kan bestand \"%1\" niet %2: %3").arg(file.fileName(), verb, file.errorString()));
 }
 
-void openForReading(QFile& file)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throwFileError(file, "openen");
-}
-
 void checkRead(const QFile& file)
 {
     if (file.error() != QFile::NoError)
@@ -50,6 +44,12 @@ void AtomicFile::commit()
 void AtomicFile::fail() const
 {
     throwFileError(file_, "schrijven");
+}
+
+void openForReading(QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throwFileError(file, "openen");
 }
 
 QByteArray readFile(const QString& path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ private:
     QSaveFile file_;
 };
 
+void openForReading(QFile& file);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 void copyFile(const QString& source, const QString& target);

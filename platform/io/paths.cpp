@@ -29,13 +29,18 @@ QString folderPath(const QString& folder)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
-QString fileInFolder(const QString& folder, const QString& name)
+void checkFileName(const QString& name)
 {
     const auto isForbidden = [](QChar character) {
         return character == u'/' || character == u'\\' || character < u' ';
     };
     if (name.isEmpty() || name == "." || name == ".." || std::ranges::any_of(name, isForbidden))
         throw Error("\"" + name + "\" is geen geldige bestandsnaam.");
+}
+
+QString fileInFolder(const QString& folder, const QString& name)
+{
+    checkFileName(name);
     return folderPath(folder) + name;
 }
 

@@ -10,6 +10,7 @@ QString diskPath(QString storedPath);
 QString folderPath(const QString& folder);
 
 // For a name that comes from a record: one that would leave the folder is an error.
+void checkFileName(const QString& name);
 QString fileInFolder(const QString& folder, const QString& name);
 
 // Creates the folder and its parents where they are missing.
