@@ -1,5 +1,6 @@
 #include "tests/support/checks.h"
 
+#include "platform/db/sql_text.h"
 #include "platform/error.h"
 
 std::ostream& operator<<(std::ostream& stream, const QString& text)
@@ -32,6 +33,11 @@ namespace kzo {
 void PrintTo(const Decimal& number, std::ostream* stream)
 {
     *stream << number.toPlainText();
+}
+
+void PrintTo(const Value& value, std::ostream* stream)
+{
+    *stream << sqlLiteral(value);
 }
 
 QString errorOf(const std::function<void()>& action)

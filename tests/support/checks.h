@@ -1,7 +1,7 @@
 // What every test needs: GoogleTest that prints our types, and checks for errors and texts.
 #pragma once
 
-#include "platform/text/decimal.h"
+#include "platform/db/value.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -21,6 +21,7 @@ void PrintTo(const QDateTime& moment, std::ostream* stream);
 namespace kzo {
 
 void PrintTo(const Decimal& number, std::ostream* stream);
+void PrintTo(const Value& value, std::ostream* stream);
 
 // The message of the Error that the action raises, or "(no error)".
 QString errorOf(const std::function<void()>& action);

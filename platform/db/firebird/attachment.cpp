@@ -1,0 +1,183 @@
+#include "platform/db/firebird/attachment.h"
+
+#include <QFileInfo>
+
+namespace kzo::firebird {
+namespace {
+
+using Firebird::IAttachment;
+using Firebird::ITransaction;
+using Firebird::IXpbBuilder;
+
+constexpr unsigned char lockWaitSeconds = 10;
+constexpr int connectSeconds = 15;
+constexpr int pageSize = 16384;
+
+struct Dispose {
+    void operator()(IXpbBuilder* builder) const { builder->dispose(); }
+};
+
+std::unique_ptr<IXpbBuilder, Dispose> optionsFor(const DatabaseAddress& address, OpenMode mode)
+{
+    std::unique_ptr<IXpbBuilder, Dispose> options(
+        master().getUtilInterface()->getXpbBuilder(status(), IXpbBuilder::DPB, nullptr, 0));
+    options->insertTag(status(), isc_dpb_utf8_filename);
+    options->insertString(status(), isc_dpb_lc_ctype, "UTF8");
+    options->insertInt(status(), isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    options->insertString(status(), isc_dpb_user_name, address.user.toUtf8());
+    if (address.server.isEmpty()) {
+        // Or a file that does not open is tried on a local server, whose error then hides ours.
+        options->insertString(status(), isc_dpb_config, "Providers=Engine12");
+    } else {
+        options->insertString(status(), isc_dpb_password, address.password.toUtf8());
+        options->insertInt(status(), isc_dpb_connect_timeout, connectSeconds);
+    }
+    if (mode != OpenMode::Existing) {
+        options->insertString(status(), isc_dpb_set_db_charset, "UTF8");
+        options->insertInt(status(), isc_dpb_page_size, pageSize);
+        options->insertInt(status(), isc_dpb_force_write, mode == OpenMode::Create);
+    }
+    return options;
+}
+
+QString reasonFor(const DatabaseError& error, const DatabaseAddress& address, OpenMode mode)
+{
+    const bool isFile = mode == OpenMode::Existing && address.server.isEmpty();
+    if (error.hasCode(isc_login))
+        return "de gebruikersnaam of het wachtwoord is onjuist.";
+    if (error.hasCode(isc_network_error))
+        return "de server is niet bereikbaar.";
+    if (error.hasCode(isc_already_opened))
+        return "het bestand is in gebruik door een ander programma.";
+    if (error.hasCode(isc_bad_db_format) || error.hasCode(isc_wrong_ods)
+        || error.hasCode(isc_db_corrupt)
+        || (error.hasCode(isc_io_error) && !error.hasCode(isc_io_open_err) && isFile)) {
+        return "het bestand is beschadigd of is geen database.";
+    }
+    if (isFile && !QFileInfo::exists(address.database))
+        return "het bestand bestaat niet.";
+    return error.message();
+}
+
+} // namespace
+
+Attachment::Attachment(const DatabaseAddress& address, OpenMode mode)
+{
+    const auto options = optionsFor(address, mode);
+    const Handle<Firebird::IProvider> provider(master().getDispatcher());
+    const QByteArray name = address.toText().toUtf8();
+    const unsigned length = options->getBufferLength(status());
+    const unsigned char* buffer = options->getBuffer(status());
+    try {
+        handle_.reset(mode == OpenMode::Existing
+                          ? provider->attachDatabase(status(), name, length, buffer)
+                          : provider->createDatabase(status(), name, length, buffer));
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("Kan database \"" + address.toText()
+                            + "\" niet openen: " + reasonFor(error, address, mode));
+    }
+}
+
+void Attachment::close() noexcept
+{
+    releaseTables();
+    discard(writing_, &ITransaction::rollback);
+    discard(handle_, &IAttachment::detach);
+}
+
+IAttachment& Attachment::handle()
+{
+    if (!handle_)
+        throw DatabaseError("De database is gesloten.");
+    return *handle_;
+}
+
+Handle<ITransaction> Attachment::start(std::initializer_list<unsigned char> options)
+{
+    return Handle<ITransaction>(
+        handle().startTransaction(status(), unsigned(options.size()), options.begin()));
+}
+
+ITransaction* Attachment::transaction()
+{
+    if (writing_)
+        return writing_.get();
+    if (!reading_) {
+        reading_ =
+            start({isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version});
+    }
+    return reading_.get();
+}
+
+void Attachment::execute(const QString& sql)
+{
+    handle().execute(status(), writing_.get(), 0, sql.toUtf8(), SQL_DIALECT_V6, nullptr, nullptr,
+                     nullptr, nullptr);
+}
+
+QString Attachment::savepoint() const
+{
+    return "savepoint LEVEL_" + QString::number(depth_);
+}
+
+void Attachment::begin()
+{
+    if (depth_ == 0) {
+        writing_ =
+            start({isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                   isc_tpb_wait, isc_tpb_lock_timeout, 1, lockWaitSeconds});
+    } else {
+        execute(savepoint());
+    }
+    ++depth_;
+}
+
+void Attachment::commit()
+{
+    if (depth_ == 1) {
+        handle();
+        prepareToEndWriting();
+        finish(writing_, &ITransaction::commit);
+    }
+    // A savepoint need not be released: the next one of its level takes its place.
+    --depth_;
+}
+
+void Attachment::rollBack() noexcept
+{
+    if (--depth_ == 0) {
+        prepareToEndWriting();
+        discard(writing_, &ITransaction::rollback);
+        return;
+    }
+    try {
+        execute("rollback to " + savepoint());
+    } catch (const DatabaseError&) {
+        // What could not be undone must never be committed.
+        close();
+    }
+}
+
+void Attachment::changeSchema(const QString& sql)
+{
+    releaseTables();
+    schemaChanged_ = true;
+    execute(sql);
+}
+
+void Attachment::releaseTables() noexcept
+{
+    for (Prepared* statement : statements_)
+        statement->unprepare();
+    discard(reading_, &ITransaction::commit);
+}
+
+void Attachment::prepareToEndWriting() noexcept
+{
+    if (std::exchange(schemaChanged_, false))
+        releaseTables();
+    for (Prepared* statement : statements_)
+        statement->closeCursorOf(writing_.get());
+}
+
+} // namespace kzo::firebird

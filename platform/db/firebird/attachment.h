@@ -1,0 +1,59 @@
+// An open database with its two transactions, shared by a Connection and its statements.
+#pragma once
+
+#include "platform/db/firebird/client.h"
+
+#include <set>
+
+namespace kzo::firebird {
+
+// What the attachment must be able to ask of a statement.
+class Prepared {
+public:
+    // Lets go of the tables; the statement prepares itself again at its next use.
+    virtual void unprepare() noexcept = 0;
+    virtual void closeCursorOf(const Firebird::ITransaction* transaction) noexcept = 0;
+
+protected:
+    ~Prepared() = default;
+};
+
+class Attachment {
+public:
+    Attachment(const DatabaseAddress& address, OpenMode mode);
+    ~Attachment() { close(); }
+
+    void close() noexcept;
+    bool isOpen() const { return handle_ != nullptr; }
+    Firebird::IAttachment& handle();
+
+    // The writing transaction while one is open, else the shared reading one.
+    Firebird::ITransaction* transaction();
+    bool isWriting() const { return depth_ > 0; }
+
+    // These nest: the inner levels are savepoints.
+    void begin();
+    void commit();
+    void rollBack() noexcept;
+
+    void changeSchema(const QString& sql);
+
+    void add(Prepared* statement) { statements_.insert(statement); }
+    void remove(Prepared* statement) { statements_.erase(statement); }
+
+private:
+    Handle<Firebird::ITransaction> start(std::initializer_list<unsigned char> options);
+    void execute(const QString& sql);
+    QString savepoint() const;
+    void releaseTables() noexcept;
+    void prepareToEndWriting() noexcept;
+
+    Handle<Firebird::IAttachment> handle_;
+    Handle<Firebird::ITransaction> reading_;
+    Handle<Firebird::ITransaction> writing_;
+    int depth_ = 0;
+    bool schemaChanged_ = false;
+    std::set<Prepared*> statements_;
+};
+
+} // namespace kzo::firebird

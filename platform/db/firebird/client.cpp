@@ -1,0 +1,63 @@
+#include "platform/db/firebird/client.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kzo::firebird {
+namespace {
+
+// The engine's default lock folder belongs to whoever ran it first.
+void chooseLockFolder()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString folder = QDir::tempPath() + "/kzo-firebird-" + QString::number(getuid());
+    mkdir(QFile::encodeName(folder), S_IRWXU);
+    if (const QFileInfo info(folder); info.isSymLink() || info.ownerId() != getuid())
+        throw Error("De map \"" + folder + "\" is niet van u; stel FIREBIRD_LOCK in.");
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
+QList<long> codesOf(const intptr_t* errors)
+{
+    QList<long> codes;
+    for (; *errors != isc_arg_end; errors += *errors == isc_arg_cstring ? 3 : 2) {
+        if (*errors == isc_arg_gds)
+            codes.append(errors[1]);
+    }
+    return codes;
+}
+
+} // namespace
+
+Firebird::IMaster& master()
+{
+    static Firebird::IMaster* const instance = [] {
+        chooseLockFolder();
+        return Firebird::fb_get_master_interface();
+    }();
+    return *instance;
+}
+
+Status* status()
+{
+    // Never freed: Firebird may have shut down before static objects are destroyed.
+    static Status* const instance = new Status;
+    return instance;
+}
+
+void Status::checkException(Status* status)
+{
+    if (!status->isDirty() || !(status->getState() & STATE_ERRORS))
+        return;
+    std::array<char, 4096> text{};
+    master().getUtilInterface()->formatStatus(text.data(), text.size(), status);
+    throw DatabaseError(QString::fromUtf8(text.data()), codesOf(status->getErrors()));
+}
+
+} // namespace kzo::firebird

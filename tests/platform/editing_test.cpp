@@ -1,0 +1,82 @@
+#include "platform/ui/bound_editors.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/navigator.h"
+#include "tests/platform/scratch_database.h"
+#include "tests/support/controls.h"
+#include "tests/support/scripted_user.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace kzo {
+namespace {
+
+class Editing : public ScratchDatabase {
+protected:
+    Editing()
+    {
+        add(1, "a");
+        add(2, "b");
+        add(3, "c");
+        auto* fields = new FieldRows;
+        bindEditor(fields->add<QLineEdit>("Naam", "name"), items, "NAME");
+        bindEditor(fields->add<QLineEdit>("Prijs", "price"), items, "PRICE");
+        bindEditor(fields->add<QPlainTextEdit>("Notitie", "note"), items, "NOTE");
+        auto* grid = named<DataGrid>(
+            "grid", items, QList<GridColumn>{{"Nr", "ID"}, {"Naam", "NAME"}, {"Prijs", "PRICE"}});
+        grid->setEditable(true);
+        window.setLayout(vbox({fields, grid, new Navigator(items)}));
+        items.open("select * from ITEM order by ID");
+        window.show();
+    }
+
+    ScopedLocale dutch{"nl_NL"};
+    ScriptedUser user;
+    QWidget window;
+    DataSet items{connection, "ITEM", "ID", DataSet::Updates::Immediate};
+};
+
+TEST_F(Editing, TypedValuesReachTheRowAndLeavingItPosts)
+{
+    type(window, "name", "zeszes");
+    type(window, "note", "een\ntwee");
+    QTest::keyClicks(&control(window, "price"), "12,5");
+    click(window, "nbNext");
+
+    EXPECT_EQ(rowsOf(window, "grid"), (QStringList{"1|zesze|12,50", "2|b|", "3|c|"}));
+    EXPECT_EQ(textOf(window, "name"), "b");
+    EXPECT_EQ(connection.queryValue("select NOTE from ITEM where PRICE = 12.5"), "een\r\ntwee");
+    EXPECT_FALSE(items.isEditing());
+}
+
+TEST_F(Editing, TextThatIsNoNumberIsReportedAndTheOldValueReturns)
+{
+    type(window, "price", "3");
+    user.reads("'3x' is geen geldig getal");
+    type(window, "price", "3x");
+    EXPECT_EQ(textOf(window, "price"), "3,00");
+}
+
+TEST_F(Editing, TheGridEditsAddsAndRemovesRows)
+{
+    typeInCell(window, "grid", 1, 1, "x");
+    items.post();
+    user.answers("verwijderen", ModalResult::Yes);
+    click(window, "nbFirst");
+    click(window, "nbDelete");
+    EXPECT_EQ(textOf(window, "name"), "x");
+
+    click(window, "nbInsert");
+    typeInCell(window, "grid", 2, 0, "3");
+    user.reads("PRIMARY");
+    clickCell(window, "grid", 0);
+    EXPECT_EQ(items.state(), DataSet::State::Insert);
+    click(window, "nbCancel");
+    EXPECT_EQ(rowsOf(window, "grid"), (QStringList{"2|x|", "3|c|"}));
+    EXPECT_EQ(names(), "x,c");
+}
+
+} // namespace
+} // namespace kzo
