@@ -1,0 +1,20 @@
+// Debtors and creditors: an account with a row in DEBTOR or CREDITOR.
+#pragma once
+
+#include "host/codes.h"
+#include "platform/db/row.h"
+
+namespace kzo {
+
+struct TDatabaseDebtorCreditorRoutines {
+    // Gives the account id. The details are columns of DEBTOR or CREDITOR.
+    static int AddRelation(AccountType type, const QString& name, Fields details = {});
+    // The row of either table; empty for any other account.
+    static Row LoadRelation(int accountId);
+
+    static QString GetContactName(int accountId);
+    static QString GetTelnr(int accountId);
+    static QString GetEmailAdress(int accountId);
+};
+
+} // namespace kzo

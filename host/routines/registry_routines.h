@@ -1,0 +1,19 @@
+// What the current user's screens remember, in a file of that user in the base folder.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kzo {
+
+struct TDatabaseRegistyRoutines {
+    static QString ReadRegValue(const QString& section, const QString& name);
+    static void WriteRegValue(const QString& section, const QString& name, const QString& value);
+
+    // A window that has no stored position stays as it is.
+    static void ReadFormPos(QWidget& window, const QString& key);
+    static void WriteFormPos(const QWidget& window, const QString& key);
+};
+
+} // namespace kzo

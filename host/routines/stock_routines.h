@@ -1,0 +1,38 @@
+// Stock items and their prices. An item that is not there gives an empty text or 0.
+#pragma once
+
+#include "host/codes.h"
+#include "platform/db/row.h"
+
+namespace kzo {
+
+struct TStockRec {
+    int id = 0;
+    QString code;
+    QString description;
+    QString unit;
+    int outputTaxId = 0;
+};
+
+struct TDataBaseStockRoutines {
+    static int AddStockItem(const QString& code, const QString& description, Fields more = {});
+    static TStockRec StockLoadItem(int stockId);
+    static int GetStockID(const QString& code);
+    static QString GetStockCode(int stockId);
+    static QString GetStockFullDescription(int stockId);
+    static int GetOuputTaxId(int stockId);
+
+    // The unit price without VAT: by the debtor's own price agreement, else by the general one,
+    // else from the debtor's price list.
+    static Decimal getStockPrice(int accountId, int stockId, Decimal quantity);
+    // The same from rows that the caller has: one with STOCK's prices and cost, and one with the
+    // columns of PRICE_AGREEMENT, which may be empty or null.
+    static Decimal getStockPrice(int priceList, const Row& item, const Row& agreement,
+                                 Decimal quantity);
+    static int GetPriceList(int accountId);
+
+    // The quantity of the item on documents of this type that are not posted yet.
+    static Decimal GetUnpostedStockITemCountFromType(int stockId, DocumentType type);
+};
+
+} // namespace kzo

@@ -1,0 +1,51 @@
+#include "tests/support/test_administration.h"
+
+#include "platform/db/sql_text.h"
+#include "platform/io/files.h"
+#include "platform/text/lines.h"
+
+#include <QFile>
+
+namespace kzo {
+
+void TestAdministration::open(const QString& name)
+{
+    close();
+    const QString file = folder.filePath(name + ".fdb");
+    if (!QFile::exists(file))
+        QFile::copy(builtFile("tests/template.fdb"), file);
+    link = std::make_unique<TDMQXCoreLink>(DatabaseAddress{.database = file},
+                                           HostFolders{.program = folder.filePath("program"),
+                                                       .base = folder.path(),
+                                                       .save = folder.filePath(name)});
+}
+
+QStringList TestAdministration::select(const QString& sql, const Params& params)
+{
+    QStringList lines;
+    for (const Row& row : db().query(sql, params)) {
+        QStringList values;
+        for (int index = 0; index < row.columns().size(); ++index) {
+            const Value& value = row[index];
+            values.append(value.holds<QString>() ? value.toText()
+                                                 : sqlLiteral(value).remove(u'\''));
+        }
+        lines.append(values.join(u'|'));
+    }
+    return lines;
+}
+
+void TestAdministration::setService(const QString& key, const QString& address)
+{
+    const QString path = link->GetLocalBaseDir() + "services.ini";
+    NameValues services(QFile::exists(path) ? readTextFile(path) : QString());
+    services.set(key, address);
+    writeTextFile(path, services.text());
+}
+
+PluginLibrary loadPlugin(const QString& name)
+{
+    return PluginLibrary(builtFile("plugins/" + name + ".kz5"));
+}
+
+} // namespace kzo

@@ -1,0 +1,36 @@
+// An open, empty administration in a folder of its own, with a scripted user at the screen. The
+// company is the one in make_template.cpp.
+#pragma once
+
+#include "host/core_link.h"
+#include "hostapp/plugin_library.h"
+#include "tests/support/checks.h"
+#include "tests/support/scripted_user.h"
+
+namespace kzo {
+
+class TestAdministration {
+public:
+    TestAdministration() { open("books"); }
+
+    // Closes the open one and opens <name>.fdb, which is made when it is new.
+    void open(const QString& name);
+    void close() { link.reset(); }
+
+    Connection& db() { return link->Connection(); }
+    // Each row as its values joined by "|", with numbers and dates as in SQL and null as "null".
+    QStringList select(const QString& sql, const Params& params = {});
+    // Writes a line of services.ini.
+    void setService(const QString& key, const QString& address);
+
+    ScriptedUser user;
+    QTemporaryDir folder;
+    std::unique_ptr<TDMQXCoreLink> link;
+};
+
+class HostTest : public testing::Test, public TestAdministration {};
+
+// The built plugins/<name>.kz5.
+PluginLibrary loadPlugin(const QString& name);
+
+} // namespace kzo
