@@ -30,6 +30,10 @@ function(kzo_folder target)
         qt_add_resources(sources ${index})
     endif()
     target_sources(${target} PRIVATE ${sources})
+    # Without this, moc overlooks a header that is added to a folder that was built before.
+    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "# ${sources}")
+    include(${listing})
     kzo_use_qt(${target})
 endfunction()
 
