@@ -234,6 +234,8 @@ HttpClient::HttpClient(Options options)
 {
 }
 
+HttpClient::HttpClient(HttpClient&&) noexcept = default;
+
 HttpClient::~HttpClient() = default;
 
 HttpResponse HttpClient::get(const HttpRequest& request)

@@ -66,6 +66,7 @@ public:
 
     HttpClient();
     explicit HttpClient(Options options);
+    HttpClient(HttpClient&&) noexcept;
     ~HttpClient();
 
     HttpResponse get(const HttpRequest& request);

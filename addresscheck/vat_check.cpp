@@ -1,0 +1,19 @@
+#include "addresscheck/vat_check.h"
+
+#include "addresscheck/vat_service.h"
+#include "platform/text/formats.h"
+
+namespace kzo::addresscheck {
+
+QStringList CheckOnTaxID(const QString& taxNumber, const QString& baseFolder)
+{
+    constexpr int countryLength = 2;
+    constexpr int numberLength = 20;
+    const checkVat request{.countryCode = taxNumber.left(countryLength).toUpper(),
+                           .vatNumber = taxNumber.mid(countryLength, numberLength).toUpper()};
+    const auto answer = GetcheckVatPortType(Description::Skip, baseFolder).checkVat(request);
+    return {"Taxid:" + taxNumber, "Valide:" + flagText(answer.valid), "Name:" + answer.name_,
+            "Address:" + answer.address};
+}
+
+} // namespace kzo::addresscheck
