@@ -1,0 +1,23 @@
+// The demo administration: a wholesaler of bicycle parts with three years of history, and what
+// each plug-in needs to be tried at once.
+#pragma once
+
+#include <QStringList>
+
+namespace kzo::demo {
+
+// Makes demo.fdb in the data folder. That file appears only when it is complete.
+void makeDemo(const QString& dataFolder);
+
+// The rows of a file in demo/data, without its first line, which names the columns.
+QList<QStringList> readTable(const QString& name);
+int accountId(const QString& code);
+
+// The steps, in order. Each works on the open administration.
+void addCompany();
+void addRelations();
+void addStock();
+void addHistory();
+void addOpenWork();
+
+} // namespace kzo::demo
