@@ -2,6 +2,9 @@
 
 #include "platform/text/strings.h"
 
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
 namespace kzo::addresscheck {
 namespace {
 
@@ -35,21 +38,30 @@ private:
     QStringView rest_;
 };
 
-QString withBlanks(QString text)
+// "Jansen &amp; Zn" must reach the administration as "Jansen & Zn".
+QString unescaped(const QString& html)
 {
-    return text.replace("&nbsp;", " ");
+    static const QRegularExpression reference(R"(&#?\w+;)");
+    QString text;
+    qsizetype done = 0;
+    for (const auto& match : reference.globalMatch(html)) {
+        text += html.mid(done, match.capturedStart() - done);
+        text += QTextDocumentFragment::fromHtml(match.captured()).toPlainText();
+        done = match.capturedEnd();
+    }
+    return text + html.mid(done);
 }
 
 QString tidied(const QString& text)
 {
-    return withBlanks(text).trimmed();
+    return unescaped(text).trimmed();
 }
 
 QString readName(PageRest& page)
 {
     if (page.cutThrough(uR"(<h3 class="handelsnaamHeader"><a href=")"))
         page.cutThrough(uR"(">)");
-    return page.takeUntil(u"</a></h3>");
+    return unescaped(page.takeUntil(u"</a></h3>"));
 }
 
 QString nextListItem(PageRest& page)
@@ -61,7 +73,7 @@ QString nextListItem(PageRest& page)
 // Only digits at the very end are a house number; the character that sets them apart is dropped.
 void splitStreetLine(const QString& line, KvkEntry& entry)
 {
-    QString street = withBlanks(line);
+    QString street = unescaped(line);
     while (!street.isEmpty() && isDigit(street.back())) {
         entry.Huisnr.prepend(street.back());
         street.chop(1);
@@ -94,7 +106,7 @@ void readRemarks(PageRest& page, KvkEntry& entry)
 
     constexpr int statusParagraphs = 2;
     for (int read = 0; read < statusParagraphs && page.cutThrough(uR"(<p class="status">)"); ++read)
-        entry.status = page.takeUntil(u"</p>");
+        entry.status = unescaped(page.takeUntil(u"</p>"));
     if (page.cutThrough(uR"(<p class="kenmerk">)"))
         entry.remark = tidied(page.takeUntil(u"</p>"));
 }

@@ -7,11 +7,11 @@ namespace {
 
 TEST(KvkPage, GivesTheEntryWithOrWithoutAnEstablishmentNumber)
 {
-    const QString page = kvkPage("Café Één", "Lange&nbsp;Poten 4", "2511CL");
+    const QString page = kvkPage("Caf&#233; &Eacute;én &amp; R&D;", "Lange&nbsp;Poten 4", "2511CL");
     const QString establishment = "<li>Vestigingsnr. 000012345678</li>          ";
     for (const QString& html : {page, QString(page).remove(establishment) + "Vestigingsnr"}) {
         EXPECT_EQ(readKvkPage(html).lines().join(u'|'),
-                  "Café Één|Lange Poten 4|2511CL Den Haag||Hoofdvestiging|");
+                  "Café Één & R&D;|Lange Poten 4|2511CL Den Haag||Hoofdvestiging|");
     }
     EXPECT_EQ(readKvkPage("<html>Onderhoud</html>").lines().join(u'|'), "| | |||");
 }
