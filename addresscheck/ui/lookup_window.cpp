@@ -18,6 +18,7 @@ namespace kzo::addresscheck {
 namespace {
 
 constexpr int postcodeLength = 6;
+constexpr int memoLines = 8; // a KvK entry with its margins
 
 // Requests block the window, so what should be seen meanwhile is painted first.
 void paintNow()
@@ -64,6 +65,7 @@ TFPlexor::TFPlexor(TDMQXCoreLink& core, QWidget* parent)
                     {hbox({{MremarkLastID, 1}, sendButton_}), 0},
                     PBotom}));
     MremarkLastID->setTabChangesFocus(true);
+    MremarkLastID->setMaximumHeight(memoLines * fontMetrics().lineSpacing());
     LStatus->hide();
     showRemarkControls(false);
     on(grid_, &AddressGrid::confirmed, this, [this] { accept(); });
