@@ -1,12 +1,10 @@
 #include "addresscheck/kvk_site.h"
 
-#include "platform/net/services.h"
+#include "addresscheck/settings.h"
 #include "platform/net/urls.h"
 
 namespace kzo::addresscheck {
 namespace {
-
-const Service searchSite{"kvk", "https://zoeken.kvk.nl"};
 
 // The site answers a number that it does not know with a redirect.
 constexpr int unknownNumberStatus = 302;
@@ -48,7 +46,7 @@ KvkSite::KvkSite(QString baseFolder)
 KvkAnswer KvkSite::read(const QString& number)
 {
     try {
-        const QString url = serviceAddress(searchSite, baseFolder_) + searchPath(number);
+        const QString url = serviceAddress(settings::kvkHost, baseFolder_) + searchPath(number);
         return {readKvkPage(http_.get({url}).text())};
     } catch (const Error& failure) {
         return {.entry = {.remark = remarkOn(failure)}, .failed = true};

@@ -1,9 +1,11 @@
 #include "addresscheck/postcode_service.h"
 
+#include "addresscheck/settings.h"
+
 namespace kzo::addresscheck {
 namespace {
 
-const PublishedService published{.host = {"postcode_soap", "https://postcode.example"},
+const PublishedService published{.host = settings::postcodeHost,
                                  .path = "/nwkzoplexor.php",
                                  .descriptionPath = "/nwkzoplexor.php?wsdl",
                                  .serviceName = "kzopostcode",

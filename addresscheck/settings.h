@@ -1,4 +1,5 @@
-// The settings of the address check; all are report options of the open administration.
+// The settings of the address check: report options of the open administration, and the keys of
+// services.ini.
 #pragma once
 
 #include "host/settings.h"
@@ -10,5 +11,9 @@ inline const Flag enabled{"USEPOSTCODELUGIN", false};
 
 inline const Text user{"POSTCODEUSER", "", Store::LongOption};
 inline const Secret password{"POSTCODEPW", "password (Setup postcode)", Store::LongOption};
+
+inline const Service postcodeHost{"postcode_soap", "https://postcode.example"};
+inline const Service kvkHost{"kvk", "https://zoeken.kvk.nl"};
+inline const Service viesHost{"vies", "https://ec.europa.eu"};
 
 } // namespace kzo::addresscheck::settings

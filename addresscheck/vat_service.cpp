@@ -1,9 +1,11 @@
 #include "addresscheck/vat_service.h"
 
+#include "addresscheck/settings.h"
+
 namespace kzo::addresscheck {
 namespace {
 
-const PublishedService published{.host = {"vies", "https://ec.europa.eu"},
+const PublishedService published{.host = settings::viesHost,
                                  .path = "/taxation_customs/vies/services/checkVatService",
                                  .descriptionPath = "/taxation_customs/vies/checkVatService.wsdl",
                                  .serviceName = "checkVatService",

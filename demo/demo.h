@@ -19,5 +19,6 @@ void addRelations();
 void addStock();
 void addHistory();
 void addOpenWork();
+void addAddressCheck();
 
 } // namespace kzo::demo

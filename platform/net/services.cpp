@@ -9,13 +9,24 @@
 #include <QUrl>
 
 namespace kzo {
+namespace {
+
+QString servicesFile(const QString& baseFolder)
+{
+    return folderPath(baseFolder) + "services.ini";
+}
+
+NameValues readServices(const QString& file)
+{
+    return NameValues(QFile::exists(file) ? readTextFile(file) : QString());
+}
+
+} // namespace
 
 QString serviceAddress(const Service& service, const QString& baseFolder)
 {
-    const QString file = folderPath(baseFolder) + "services.ini";
-    QString address;
-    if (QFile::exists(file))
-        address = NameValues(readTextFile(file)).value(service.key).trimmed();
+    const QString file = servicesFile(baseFolder);
+    QString address = readServices(file).value(service.key).trimmed();
     if (address.isEmpty())
         address = service.fallback;
     while (address.endsWith(u'/'))
@@ -26,6 +37,14 @@ QString serviceAddress(const Service& service, const QString& baseFolder)
                             "\"%1=https://...\" in het bestand %2.")
                         .arg(service.key, file));
     return address;
+}
+
+void setServiceAddress(const QString& key, const QString& address, const QString& baseFolder)
+{
+    const QString file = servicesFile(baseFolder);
+    NameValues services = readServices(file);
+    services.set(key, address);
+    writeTextFile(file, services.text());
 }
 
 } // namespace kzo

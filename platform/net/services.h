@@ -13,5 +13,7 @@ struct Service {
 
 // Without a slash at the end. An address under ".example" is an error that says what to set.
 QString serviceAddress(const Service& service, const QString& baseFolder);
+// The other lines stay; an empty address brings the fallback back.
+void setServiceAddress(const QString& key, const QString& address, const QString& baseFolder);
 
 } // namespace kzo

@@ -1,7 +1,7 @@
 #include "tests/addresscheck/peers.h"
 
 #include "platform/io/files.h"
-#include "platform/io/paths.h"
+#include "platform/net/services.h"
 
 namespace kzo::addresscheck {
 
@@ -33,7 +33,9 @@ Peers::Peers(const QString& baseFolder) : baseFolder_(baseFolder)
         copyFile(PRACTICE_SERVICES "/" + name, scripts_.filePath(name));
     copyFile(":/tests/addresscheck/postcodes.json", scripts_.filePath("postcodes.json"));
     setKvkEntries({});
-    announce(php_.url());
+    setServiceAddress("postcode_soap", php_.url(), baseFolder);
+    setServiceAddress("kvk", web.url(), baseFolder);
+    setServiceAddress("vies", web.url(), baseFolder);
 }
 
 QStringList Peers::postcodeCalls() const
@@ -63,13 +65,7 @@ void Peers::setPostcodeAnswer(const PeerAnswer& answer)
     description.replace("http://postcode.example", web.url().toUtf8());
     web.onGet("/nwkzoplexor.php", {.body = description});
     web.onPost("/nwkzoplexor.php", answer);
-    announce(web.url());
-}
-
-void Peers::announce(const QString& postcodeService) const
-{
-    writeLines(fileInFolder(baseFolder_, "services.ini"),
-               {"postcode_soap=" + postcodeService, "kvk=" + web.url(), "vies=" + web.url()});
+    setServiceAddress("postcode_soap", web.url(), baseFolder_);
 }
 
 } // namespace kzo::addresscheck

@@ -34,8 +34,6 @@ public:
     HttpPeer web;
 
 private:
-    void announce(const QString& postcodeService) const;
-
     QString baseFolder_;
     QTemporaryDir scripts_;
     PhpServer php_{scripts_.path()};

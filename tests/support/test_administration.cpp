@@ -1,8 +1,7 @@
 #include "tests/support/test_administration.h"
 
 #include "platform/db/sql_text.h"
-#include "platform/io/files.h"
-#include "platform/text/lines.h"
+#include "platform/net/services.h"
 
 #include <QFile>
 
@@ -37,10 +36,7 @@ QStringList TestAdministration::select(const QString& sql, const Params& params)
 
 void TestAdministration::setService(const QString& key, const QString& address)
 {
-    const QString path = link->GetLocalBaseDir() + "services.ini";
-    NameValues services(QFile::exists(path) ? readTextFile(path) : QString());
-    services.set(key, address);
-    writeTextFile(path, services.text());
+    setServiceAddress(key, address, link->GetLocalBaseDir());
 }
 
 PluginLibrary loadPlugin(const QString& name)
