@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <sanitizer/lsan_interface.h>
+
 namespace kzo::firebird {
 namespace {
 
@@ -63,6 +65,10 @@ QString reasonFor(const DatabaseError& error, const DatabaseAddress& address, Op
 
 Attachment::Attachment(const DatabaseAddress& address, OpenMode mode)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // At its first attachment the client library opens two converters that it never closes.
+    const __lsan::ScopedDisabler notOurLeak;
+#endif
     const auto options = optionsFor(address, mode);
     const Handle<Firebird::IProvider> provider(master().getDispatcher());
     const QByteArray name = address.toText().toUtf8();
