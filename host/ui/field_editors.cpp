@@ -190,13 +190,14 @@ FieldEditor tickEditor(const QList<Choice>& entries)
 FieldEditor lookupEditor(LookupField* lookup)
 {
     lookup->allowClearing();
-    lookup->pickButton()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    lookup->edit()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // A designed field may be lower than these would like to be.
+    lookup->pickButton()->setMinimumHeight(1);
+    lookup->edit()->setMinimumSize(1, 1);
     return {lookup, [=] { return lookup->id() == 0 ? Value() : Value(lookup->id()); },
             [=](const Value& value) { lookup->setId(value.toInt()); }};
 }
 
-FieldEditor lookupEditor(const DesignedField& field)
+FieldEditor lookupEditor(const DesignedField& field, const QString& caption)
 {
     static const QMap<QString, int> accounts{
         {"OC", selectType::creditors},    {"OD", selectType::debtors},
@@ -212,13 +213,13 @@ FieldEditor lookupEditor(const DesignedField& field)
     }
     return lookupEditor(new LookupField(
         edit, pick,
-        LookupRequest{.caption = captionOf(field),
+        LookupRequest{.caption = caption,
                       .selectType = accounts.value(field.SControlType),
                       .type = field.SControlType == "OS" ? LookupType::Stock : LookupType::Account,
                       .extraWhere = field.LLOOKUPSQL}));
 }
 
-FieldEditor editorFor(const DesignedField& field, FieldUse use)
+FieldEditor editorFor(const DesignedField& field, const QString& caption, FieldUse use)
 {
     const QString& type = field.SControlType;
     const QString source = use == FieldUse::Design ? QString() : field.LLOOKUPSQL;
@@ -239,18 +240,18 @@ FieldEditor editorFor(const DesignedField& field, FieldUse use)
     if (type == "M")
         return memoEditor();
     if (type.startsWith(u'O'))
-        return lookupEditor(field);
+        return lookupEditor(field, caption);
     return textEditor(field.WLength);
 }
 
 } // namespace
 
-FieldEditor makeFieldEditor(const DesignedField& field, FieldUse use)
+FieldEditor makeFieldEditor(const DesignedField& field, const QString& caption, FieldUse use)
 {
-    FieldEditor editor = editorFor(field, use);
+    FieldEditor editor = editorFor(field, caption, use);
     editor.widget->setObjectName(field.columnName());
     editor.setValue({});
-    editor.value = [read = editor.value, caption = captionOf(field)] {
+    editor.value = [read = editor.value, caption] {
         try {
             return read();
         } catch (const Error& error) {

@@ -2,7 +2,8 @@
 //
 //     S text   M memo   N whole number   F number   D date   DX period   T time   B check box
 //     IL, SL a list to pick one from; IC to tick several, whose keys are joined by commas
-//     OC OD OG OT OB OA OS the host's lookup; OX a record of another designed search
+//     OC OD OG OT OB OA OS the host's lookup (OR among all accounts); OX a record of another
+//     designed search
 //
 // The extra data of a list is a select of key and name, or the entries themselves, one a line. That
 // of a lookup is an extra condition, and that of OX the name of the other search.
@@ -26,7 +27,7 @@ struct FieldEditor {
     std::function<void(const Value&)> setValue;
 };
 
-// The control is named after the field's column.
-FieldEditor makeFieldEditor(const DesignedField& field, FieldUse use);
+// The control is named after the field's column. The caption names it in errors.
+FieldEditor makeFieldEditor(const DesignedField& field, const QString& caption, FieldUse use);
 
 } // namespace kzo

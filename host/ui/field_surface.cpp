@@ -61,7 +61,7 @@ void FieldSurface::build(const DesignedFields& fields, FieldUse use)
 {
     clear();
     for (const DesignedField& field : fields) {
-        FieldControls made{makeFieldEditor(field, use)};
+        FieldControls made{makeFieldEditor(field, captionOf(field), use)};
         made.Component = made.editor.widget;
         made.Component->setParent(this);
         made.Component->setEnabled(field.BEnabled);

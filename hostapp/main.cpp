@@ -1,0 +1,56 @@
+// kzohost [--data DIR] [administration.fdb]
+#include "hostapp/host.h"
+#include "hostapp/main_window.h"
+#include "platform/io/paths.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/qt_desktop.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+using namespace kzo;
+
+namespace {
+
+void speakDutch(QTranslator& translator)
+{
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    if (translator.load("qtbase_nl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName("kzohost");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTranslator translator;
+    speakDutch(translator);
+
+    const QCommandLineOption data("data", "De map met gegevens.", "map",
+                                  QDir::home().filePath(".local/share/kzohost"));
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addOption(data);
+    arguments.addPositionalArgument("administratie", "Standaard demo.fdb in die map.", "[bestand]");
+    arguments.process(application);
+    const QDir folder(QDir(arguments.value(data)).absolutePath());
+    const QString file = arguments.positionalArguments().value(0, folder.filePath("demo.fdb"));
+
+    QtDesktop screen;
+    installDesktop(&screen);
+    std::unique_ptr<TDMQXCoreLink> link;
+    Host host(folder.path(),
+              filesMatching(QApplication::applicationDirPath() + "/../plugins", "*.kz5"), link);
+    QObject::connect(&host.mainWindow(), &MainWindow::closed, &application,
+                     [] { QApplication::exit(); });
+    host.mainWindow().show();
+    runGuarded([&] { host.openAdministration({.database = QFileInfo(file).absoluteFilePath()}); });
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+// The main window, "fmMain": the lists and the plug-ins' general pages, and the menus.
+#pragma once
+
+#include "hostapp/plugin_library.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class QListWidget;
+
+namespace kzo {
+
+class Host;
+class RecordList;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Host& host);
+    ~MainWindow() override;
+
+    void showAdministration();
+    // Frees all that works on the administration.
+    void closeScreens();
+    // Shows what plug-ins have changed or switched meanwhile.
+    void refresh();
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addAdministrationMenu();
+    void openFile();
+    void fillPluginMenu();
+    void addSwitches(QMenu& menu, const PluginLibrary& plugin);
+    void fillNavigation();
+    void navigate(int row);
+    void showGeneralPage(const PluginLibrary& plugin);
+    void clearContent();
+
+    Host& host_;
+    QListWidget* navigation_;
+    QWidget* content_;
+    QMenu* pluginMenu_;
+    int shownRow_ = 0;
+    QList<const PluginLibrary*> generalPlugins_; // follow the lists in the navigation
+    std::unique_ptr<RecordList> list_;
+    std::unique_ptr<PluginPage> embeddedPage_;
+    std::map<const PluginLibrary*, std::unique_ptr<PluginPage>> pluginWindows_;
+};
+
+} // namespace kzo
