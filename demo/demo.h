@@ -19,6 +19,7 @@ void addRelations();
 void addStock();
 void addHistory();
 void addOpenWork();
+void addShipping();
 void addAddressCheck();
 
 } // namespace kzo::demo

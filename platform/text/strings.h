@@ -13,6 +13,11 @@ inline bool isDigit(QChar character)
     return character >= u'0' && character <= u'9';
 }
 
+inline QString orElse(const QString& text, const QString& fallback)
+{
+    return text.isEmpty() ? fallback : text;
+}
+
 QString digitsOf(QString text);
 
 // The text between the first opening marker and the closing marker that follows it.

@@ -40,6 +40,12 @@ QLabel* note(const QString& text, const QString& name)
     return label;
 }
 
+void makeReadOnly(QWidget* control)
+{
+    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    control->setFocusPolicy(Qt::NoFocus);
+}
+
 QHBoxLayout* hbox(std::initializer_list<LayoutItem> items)
 {
     return boxOf<QHBoxLayout>(items);

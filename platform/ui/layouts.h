@@ -28,6 +28,9 @@ QPushButton* button(const QString& caption, const QString& name, std::function<v
 // A wrapping label that shows its text literally, whatever it holds.
 QLabel* note(const QString& text, const QString& name = {});
 
+// For a check box or list that only shows something; unlike a disabled one it stays easy to read.
+void makeReadOnly(QWidget* control);
+
 // A widget, a layout or the empty `stretch`; {widget, 1} takes the room that is left over.
 struct LayoutItem {
     LayoutItem() = default;

@@ -1,0 +1,135 @@
+#include "shipping/links/aggregator.h"
+
+#include "host/routines/string_routines.h"
+#include "platform/net/urls.h"
+#include "platform/text/lines.h"
+#include "shipping/attachments.h"
+#include "shipping/links/aggregator_requests.h"
+#include "shipping/registration.h"
+#include "shipping/schema.h"
+
+namespace kzo::shipping {
+namespace {
+
+void checkAddress(const Parcel& parcel)
+{
+    for (const auto& [column, complaint] : {std::pair{"SSTREETNAME", "Straatnaam is leeg!"},
+                                            {"SHOUSNR", "Huisnr is leeg!"},
+                                            {"SPOSTALCODE", "Postcode is leeg!"},
+                                            {"SCOUNTRY", "Land is leeg!"}}) {
+        if (parcel.text(column).trimmed().isEmpty())
+            throw Error(complaint);
+    }
+}
+
+// Empty when the member is missing or does not end in time.
+QString memberOf(const QString& answer, const QString& name)
+{
+    constexpr int longestValue = 255;
+    const QString marker = u'"' + name + "\": \"";
+    const auto start = answer.indexOf(marker);
+    if (start < 0)
+        return {};
+    const QString rest = answer.mid(start + marker.size(), longestValue);
+    return rest.left(std::max<qsizetype>(rest.indexOf(u'"'), 0));
+}
+
+QString unescaped(QString address)
+{
+    return address.replace("\\/", "/");
+}
+
+// Gives the aggregator's answer, which holds a barcode.
+QString book(Shipment& shipment, const settings::AggregatorAccount& account)
+{
+    // A purchase order goes straight to the customer of the document that it was made from.
+    const bool isPurchaseOrder = shipment.document.type == DocumentType::PurchaseOrder;
+    const settings::AggregatorLogin& login =
+        isPurchaseOrder ? account.purchaseOrderLogin : account.login;
+    const Document contact = isPurchaseOrder ? sourceOf(shipment.document) : shipment.document;
+    const QString userId = login.user.read();
+    const QString time = EscapeQueryValue(shipment.desktop.now().toString("yyyy-MM-dd HH:mm:ss"));
+
+    // The script decodes the time twice.
+    const QString signature =
+        requestSignature(shipment.http, settings::required(login.signingAddress, "De Sign url"),
+                         {{"GebruikerId", userId},
+                          {"Datum", time},
+                          {"postcodegeadresseerde", shipment.parcel.text("SPOSTALCODE")},
+                          {"postcodeafzender", account.senderPostcode.read()}});
+    const QString request = shipmentRequest(shipment, account, userId, time, contact);
+
+    QString answer;
+    try {
+        answer = shipment.http.get({request + urlEncoded(signature)}).text();
+    } catch (const HttpError& error) {
+        answer = error.message();
+    }
+    if (answer.contains("\"error\"") || memberOf(answer, "Barcode").trimmed().isEmpty()) {
+        shipment.clearCarrier();
+        throw Error(request + crlf + answer.remove(signature));
+    }
+    return answer;
+}
+
+// The collo have consecutive barcodes. Gives the last one.
+QString registerCollo(const Shipment& shipment, const QString& answer)
+{
+    widenExtraCode();
+    QString barcode = memberOf(answer, "Barcode").trimmed();
+    for (int collo = 1;; ++collo) {
+        registerPackage(shipment.document.number, shipment.desktop.now(),
+                        {.shipmentCode = barcode,
+                         .extraCode = unescaped(memberOf(answer, "TrackingUrl")).trimmed(),
+                         .postalBarcode = shipment.parcel.text("SPOSTALCODE").trimmed()});
+        if (collo >= shipment.parcel.numberOfCollo())
+            return barcode;
+        barcode = TDataBaseStringRoutines::IncrementString(barcode, 1);
+    }
+}
+
+HttpResponse downloadLabel(Shipment& shipment, const QString& path)
+{
+    QString location;
+    try {
+        return shipment.http.get(
+            {serviceAddress(settings::aggregatorService) + u'/' + path + "&PrintPdf=true"});
+    } catch (const HttpError& error) {
+        location = error.response().location;
+        if (location.isEmpty())
+            throw;
+    }
+    try {
+        return shipment.http.get({location});
+    } catch (const HttpError& error) {
+        shipment.desktop.tell("Error+Location=" + location + crlf + error.message());
+        return {};
+    }
+}
+
+} // namespace
+
+void HandelShopsUnited(Shipment& shipment, int accountNumber)
+{
+    checkAddress(shipment.parcel);
+    const QString answer = book(shipment, settings::aggregatorAccount(accountNumber));
+    shipment.markSent();
+    const QString lastBarcode = registerCollo(shipment, answer);
+
+    // The label's path begins with an escaped slash.
+    const QString labelPath = unescaped(memberOf(answer, "LabelUrl").mid(2));
+    if (labelPath.isEmpty())
+        return;
+    const HttpResponse label = downloadLabel(shipment, labelPath);
+    if (label.body.isEmpty())
+        return;
+    fileBytes(shipment,
+              {.group = "SENDER",
+               .extension = label.contentType == "application/pdf" ? ".pdf" : ".jpg",
+               .originalName = lastBarcode,
+               .nameEnding = QString::number(shipment.document.id) + u'_'
+                             + shipment.parcel.text("WPARCEL_ID")},
+              label.body);
+}
+
+} // namespace kzo::shipping

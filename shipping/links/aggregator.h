@@ -1,0 +1,11 @@
+// The parcel aggregator, which books a parcel with one of several carriers.
+#pragma once
+
+#include "shipping/shipment.h"
+
+namespace kzo::shipping {
+
+// The user may hold accounts 1 to 3.
+void HandelShopsUnited(Shipment& shipment, int accountNumber);
+
+} // namespace kzo::shipping

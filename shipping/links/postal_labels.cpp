@@ -1,0 +1,169 @@
+#include "shipping/links/postal_labels.h"
+
+#include "host/routines/document_routines.h"
+#include "host/routines/table_routines.h"
+#include "platform/text/strings.h"
+#include "shipping/attachments.h"
+#include "shipping/countries.h"
+#include "shipping/links/request_tags.h"
+#include "shipping/settings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kzo::shipping {
+namespace {
+
+constexpr int mostCollo = 4;
+constexpr int mostColloWithCustoms = 2;
+constexpr int defaultWeight = 1000;
+
+struct Account {
+    QString address = settings::required(settings::postalAddress, "Het adres van de labeldienst");
+    QString apiKey = settings::postalApiKey.read();
+    QString customerNumber = settings::postalCustomerNumber.read().trimmed();
+    QString customerCode = settings::postalCustomerCode.read().trimmed();
+
+    HttpRequest request(const QString& path) const
+    {
+        return {.url = address + path, .headers = {{"apikey", apiKey}, {"Accept", "text/html"}}};
+    }
+};
+
+QString GetPostNlProductCode(QString code)
+{
+    while (code.startsWith(u'0'))
+        code.remove(0, 1);
+    return code == "4940" ? "4950" : code;
+}
+
+// In the fragments "#" stands for the collo's number.
+QString mypostJSONLabel(int collo)
+{
+    QString fragment = requestTemplate("postal_shipment.json").trimmed();
+    fragment.replace("<@CUSTOMS@>",
+                     collo <= mostColloWithCustoms ? requestTemplate("postal_customs.json") : "");
+    fragment.replace("<@WEIGHT@>", collo == 1 ? "2000" : "<@P_FWEIGHT@>");
+    QStringList shipments;
+    for (int number = 1; number <= collo; ++number)
+        shipments.append(QString(fragment).replace(u'#', QString::number(number)));
+    return requestTemplate("postal_request.json")
+        .replace("<@SHIPMENTS@>",
+                 collo == 1 ? shipments.front() : u'[' + shipments.join(",\n") + u']');
+}
+
+RequestTags tagsFor(const Shipment& shipment, const Account& account)
+{
+    const Parcel& parcel = shipment.parcel;
+    const Row company = companyRecord();
+    const auto [street, number] = splitAtLastNumber(company["SADDRESS1"].toText());
+    const QString country = parcel.text("SCOUNTRY");
+
+    auto tags = RequestTags::forJson();
+    tags.add("TYPECODE", GetPostNlProductCode(parcel.productCode()));
+    tags.add("COLLOCATION", settings::postalCollectionLocation.read());
+    tags.add("CUSTCODE", account.customerCode);
+    tags.add("SDOCHEAD", shipment.document.number);
+    tags.add("LICENSENR", account.customerNumber);
+    tags.add("P_FWEIGHT",
+             TDatabaseTableRoutines::GetFirebirdsSqlForFloat(parcel["FWEIGHT"].toDecimal()));
+    tags.add("P_DEBEMAIL", orElse(TDataBaseDocumentRoutines::GetDocOrDefEmail(shipment.document.id),
+                                  company["SEMAILADDRESS"].toText()));
+    tags.add("P_DEBPHONENR", company["SPHONENUMBER"].toText());
+    tags.add("SHIPPERSTREET", street);
+    tags.add("SHIPPERHOUSNR", number);
+    tags.add("TIMESTAMP", shipment.desktop.now().toString("dd-MM-yyyy HH:mm:ss"));
+    tags.add("SHIPTOCC", checkedIso2(iso2OrDefault(country), country));
+    tags.add("SHIPPERCC", "NL");
+    tags.addRecords(parcel.ZQParcel.row());
+    return tags;
+}
+
+QJsonObject objectIn(const QString& answer)
+{
+    return QJsonDocument::fromJson(answer.toUtf8()).object();
+}
+
+// Empty when the answer holds none.
+QString requestBarcode(HttpClient& http, const Account& account)
+{
+    try {
+        const HttpResponse answer = http.get(account.request(
+            "/shipment/v1_1/barcode?CustomerCode=" + account.customerCode
+            + "&CustomerNumber=" + account.customerNumber + "&Type=3S&Serie=0000000-9999999"));
+        return objectIn(answer.text()).value("Barcode").toString();
+    } catch (const HttpError& error) {
+        throw Error("Error getting barcode " + error.message() + error.response().statusLine);
+    }
+}
+
+QString buildRequest(Shipment& shipment, const Account& account)
+{
+    const int collo = shipment.parcel.numberOfCollo();
+    const QString text = mypostJSONLabel(collo);
+    RequestTags tags = tagsFor(shipment, account);
+    DataSet& items = shipment.parcel.ZQParcelItem;
+    for (int number = 1; number <= collo; ++number) {
+        const QString k = QString::number(number);
+        items.locate("WPARCELNO", number);
+        tags.add("LINEDESCRITPION" + k, orElse(items["SDESCRIPTION"].toText(), "Goederen"));
+        tags.add("LINEQTY" + k, orElse(items["FQTY"].toText(), "1"));
+        const QString barcode = requestBarcode(shipment.http, account);
+        if (barcode.isEmpty())
+            throw Error("Error creating barcode : " + tags.fill(text));
+        tags.add("BARCODE" + k, barcode);
+    }
+    return tags.fill(text);
+}
+
+QString requestLabels(HttpClient& http, const Account& account, const QString& request)
+{
+    try {
+        return http
+            .post(account.request("/shipment/v2_2/label?confirm=true"), request.toUtf8(),
+                  "application/json")
+            .text();
+    } catch (const HttpError& error) {
+        return "Error getting Label " + error.message();
+    }
+}
+
+QList<Label> labelsIn(const QString& answer)
+{
+    QList<Label> labels;
+    if (!answer.contains("MergedLabels"))
+        return labels;
+    for (const QJsonValue shipment : objectIn(answer).value("ResponseShipments").toArray()) {
+        for (const QJsonValue label : shipment["Labels"].toArray())
+            labels.append({shipment["Barcode"].toString(), label["Content"].toString()});
+    }
+    return labels;
+}
+
+} // namespace
+
+void HandelMijnPostNl(Shipment& shipment)
+{
+    Parcel& parcel = shipment.parcel;
+    if (parcel["FWEIGHT"].toDecimal().isZero())
+        parcel.set("FWEIGHT", defaultWeight);
+    if (parcel.numberOfCollo() < 1)
+        parcel.set("FNROFSHIPMENTS", 1);
+    if (parcel.numberOfCollo() > mostCollo)
+        throw Error("Aantal verzending mag niet groter zijn dan 4.");
+
+    const Account account;
+    const QString request = buildRequest(shipment, account);
+    const QString answer = requestLabels(shipment.http, account, request);
+    const QList<Label> labels = labelsIn(answer);
+    if (labels.isEmpty()) {
+        shipment.clearCarrier();
+        fileErrorText(shipment, "ERROR", answer + crlf + request);
+        throw Error(orElse(answer, "De labeldienst gaf een leeg antwoord."));
+    }
+    shipment.markSent();
+    registerLabels(shipment, labels, ".jpg");
+}
+
+} // namespace kzo::shipping

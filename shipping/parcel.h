@@ -1,0 +1,56 @@
+// A document's parcel with its collo rows. Changes stay in memory until it is saved.
+#pragma once
+
+#include "platform/db/data_set.h"
+#include "shipping/carriers.h"
+
+namespace kzo::shipping {
+
+enum class Mark {
+    None = 0,
+    Process = 1,  // through the carrier's link
+    Register = 5, // without a link
+};
+
+class Parcel {
+public:
+    Parcel();
+
+    static bool isStoredFor(int documentId);
+
+    // Starts a new parcel when the document has none, and says whether it did.
+    bool open(int documentId);
+    void openItems();
+    // Gives new rows their keys. After a failure nothing is written and the changes are dropped.
+    void save(int documentId);
+    // The collo rows keep theirs.
+    void cancelChanges();
+    void remove();
+
+    const Value& operator[](const QString& column) const { return ZQParcel[column]; }
+    QString text(const QString& column) const { return ZQParcel[column].toText(); }
+    void set(const QString& column, const Value& value) { ZQParcel.set(column, value); }
+
+    bool isNew() const;
+    bool isSent() const { return !ZQParcel["DDATE"].isNull(); }
+    Carrier carrier() const { return Carrier(ZQParcel["BSENDPARCEL"].toInt()); }
+    Mark mark() const { return Mark(ZQParcel["BEXPORTED"].toInt()); }
+    bool isDueFor(Mark mark) const;
+    QString productCode() const { return text("SPRODUCTCCODE"); }
+    int numberOfCollo() const { return ZQParcel["FNROFSHIPMENTS"].toInt(); }
+
+    void addItem(const Fields& values = {});
+    void removeItems();
+    // What the collo rows do when the user types a number of shipments.
+    void adjustItemsTo(int typedNumber);
+
+    DataSet ZQParcel;
+    DataSet ZQParcelItem;
+
+private:
+    void startNew();
+    void giveKeys(int documentId);
+    void loadItems();
+};
+
+} // namespace kzo::shipping

@@ -1,0 +1,134 @@
+#include "shipping/parcel_editor.h"
+
+#include "shipping/product_selection.h"
+#include "shipping/products.h"
+#include "shipping/recipient.h"
+#include "shipping/schema.h"
+#include "shipping/weighing.h"
+
+namespace kzo::shipping {
+
+ParcelEditor::ParcelEditor(Desktop& desktop, std::function<bool()> isSeen)
+    : desktop_(desktop), isSeen_(std::move(isSeen)), bhasextrafields(hasStreetNumberColumns())
+{
+    FillParcelList(ParcelList);
+}
+
+bool ParcelEditor::OpenQuery()
+{
+    const bool isNew = parcel.open(WLinkID);
+    // A refill may have packed new boxes; the stored ones are the user's.
+    if (followCarrier() && !isNew)
+        parcel.openItems();
+    if (isNew)
+        showStoredProduct();
+    return isNew;
+}
+
+QList<CarrierName> ParcelEditor::offeredCarriers() const
+{
+    QList<CarrierName> names = carrierNames();
+    names.removeIf([this](const CarrierName& name) {
+        return name.carrier != Carrier::None && !ParcelList.hasEntriesOf(name.carrier);
+    });
+    return names;
+}
+
+Carrier ParcelEditor::selectedCarrier() const
+{
+    const Carrier carrier = parcel.carrier();
+    return carrier == Carrier::None || ParcelList.hasEntriesOf(carrier) ? carrier : Carrier::Any;
+}
+
+void ParcelEditor::chooseCarrier(Carrier carrier)
+{
+    parcel.set("BSENDPARCEL", carrier);
+    if (followCarrier() && carrier == Carrier::Dhl && !products.offered().isEmpty())
+        chooseProduct(products.offered().front());
+}
+
+void ParcelEditor::followParcel()
+{
+    followedCarrier_ = selectedCarrier();
+    products.InitProdList(followedCarrier_);
+    showStoredProduct();
+}
+
+bool ParcelEditor::followCarrier()
+{
+    if (std::exchange(followedCarrier_, selectedCarrier()) == selectedCarrier())
+        return false;
+    products.InitProdList(followedCarrier_);
+    if (isShipped() && !products.hasChoice() && mayFill())
+        fill(ProductFill::LeaveAlone);
+    return true;
+}
+
+void ParcelEditor::chooseProduct(const QString& text)
+{
+    if (!products.choose(text))
+        return;
+    parcel.set("SPRODUCTCCODE", productCode(text));
+    CalcUpsWebPackages(parcel, loadStockLines(WLinkID));
+}
+
+bool ParcelEditor::chooseFor(Carrier carrier, const QString& text)
+{
+    const auto* entry = ParcelList.FindOnTNTName(text, carrier);
+    if (!entry || !entry->isConfigured())
+        return false;
+    products.InitProdList(carrier);
+    products.choose(entry->TNTCodeAndDescription);
+    parcel.set("SPRODUCTCCODE", productCode(entry->TNTCodeAndDescription));
+    parcel.set("BSENDPARCEL", carrier);
+    followedCarrier_ = carrier;
+    return true;
+}
+
+bool ParcelEditor::mayFill() const
+{
+    return parcel.mark() != Mark::Process && !parcel.isSent();
+}
+
+void ParcelEditor::AddInvoiceInfo()
+{
+    if ((selectedCarrier() == Carrier::Any || !products.hasChoice()) && mayFill())
+        fill(ProductFill::Select);
+}
+
+void ParcelEditor::fillAgain()
+{
+    if (!mayFill())
+        return;
+    products.clear();
+    AddInvoiceInfo();
+}
+
+void ParcelEditor::fill(ProductFill productFill)
+{
+    const Document document = loadDocument(WLinkID);
+    const QList<DocumentLine> lines = loadStockLines(WLinkID);
+    if (productFill == ProductFill::Select) {
+        ProductSelection{ParcelList, document, lines,
+                         [this] { return isShipped() ? selectedCarrier() : Carrier::Any; },
+                         std::bind_front(&ParcelEditor::chooseFor, this)}
+            .run();
+    }
+    fillAmounts(parcel, document);
+    fillRecipient(parcel, document);
+    checkHouseNumber();
+    fillWeight(parcel, lines);
+    CalcUpsWebPackages(parcel, lines);
+}
+
+void ParcelEditor::checkHouseNumber()
+{
+    const auto entered = bhasextrafields ? deviatingHouseNumber(parcel, WLinkID) : std::nullopt;
+    if (!entered)
+        return;
+    if (!isSeen_())
+        throw Error("Huisnummer / toevoeging wijkt af!!  " + *entered);
+    desktop_.tell("Let op huisnummer / toevoeging wijkt af!!  " + *entered);
+}
+
+} // namespace kzo::shipping

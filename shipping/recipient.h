@@ -1,0 +1,21 @@
+// Fills a parcel's amounts, names and address from its document.
+#pragma once
+
+#include "shipping/document.h"
+#include "shipping/parcel.h"
+
+#include <optional>
+
+namespace kzo::shipping {
+
+Decimal insuredAmount(Decimal documentAmount);
+void fillAmounts(Parcel& parcel, const Document& document);
+
+// Takes the first complete address: the delivery address, the postal address, or the postal
+// address read one line lower.
+void fillRecipient(Parcel& parcel, const Document& document);
+
+// "12   ->a" when the document's own house-number columns say something else than the parcel.
+std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId);
+
+} // namespace kzo::shipping

@@ -1,0 +1,117 @@
+#include "shipping/record_events.h"
+
+#include "shipping/dispatcher.h"
+#include "shipping/settings.h"
+
+#include <QScopeGuard>
+
+namespace kzo::shipping {
+namespace {
+
+constexpr int unsavedDocument = -1;
+
+} // namespace
+
+RecordEvents::RecordEvents(ParcelEditor& editor, ShipmentWindows& windows, Desktop& desktop)
+    : editor_(editor), windows_(windows), desktop_(desktop), IdHTTP1(carrierClientOptions())
+{
+}
+
+void RecordEvents::HandelMessage(const RecordEvent& event)
+{
+    const bool isInvoice = WDocTypeid == DocumentType::Invoice;
+    if (event.is("INIT=")) {
+        WDocTypeid = DocumentType(event.number("TYPEID"));
+    } else if (event.is("NEW") && isInvoice) {
+        editor_.WLinkID = unsavedDocument;
+        editor_.OpenQuery();
+    } else if (event.is("EDIT") && servesType()) {
+        edit(event.idAfter("EDIT"));
+    } else if (event.is("POST") && servesType()) {
+        post(event.number("POST"), event.value("NOSHOW") != "1");
+    } else if (event.is("CANCEL") && isInvoice) {
+        editor_.parcel.cancelChanges();
+        editor_.followParcel();
+    } else if (event.is("DELETE") && (isInvoice || WDocTypeid == DocumentType::SupplierReturn)) {
+        // The stored rows go with the document, through their foreign keys.
+        editor_.WLinkID = event.idAfter("DELETE");
+        editor_.parcel.open(editor_.WLinkID);
+        editor_.parcel.remove();
+        editor_.followParcel();
+    } else if (event.is("CONTEXT2=")) {
+        processAtOnce(event.number("CONTEXT2"), DocumentType(event.number("TYPEID")));
+    } else if (event.is("CONTEXT=")) {
+        windows_.showCodesOf(event.number("CONTEXT"));
+    }
+}
+
+bool RecordEvents::servesType() const
+{
+    using enum DocumentType;
+    return WDocTypeid == Invoice || WDocTypeid == SupplierReturn || WDocTypeid == PurchaseOrder;
+}
+
+void RecordEvents::edit(int documentId)
+{
+    editor_.WLinkID = documentId;
+    const bool BWasInsert = editor_.OpenQuery();
+    if (BWasInsert)
+        editor_.AddInvoiceInfo();
+    else
+        editor_.showStoredProduct();
+}
+
+void RecordEvents::post(int documentId, bool wait)
+{
+    if (documentId != editor_.WLinkID || settings::showIfInserted.read()) {
+        switchTo(documentId);
+        if (editor_.parcel.isNew() && WDocTypeid != DocumentType::PurchaseOrder) {
+            editor_.AddInvoiceInfo();
+            windows_.showParcel(wait);
+        }
+    }
+    // A refusal clears the carrier, a failed save drops every change, and the address check may
+    // correct the product.
+    const QScopeGuard followParcel([this] { editor_.followParcel(); });
+    process();
+    editor_.parcel.save(documentId);
+}
+
+// A new parcel goes along to a document that has none. A stored one stays with its own document.
+void RecordEvents::switchTo(int documentId)
+{
+    if (std::exchange(editor_.WLinkID, documentId) == documentId)
+        return;
+    if (!editor_.parcel.isNew() || Parcel::isStoredFor(documentId))
+        edit(documentId);
+}
+
+void RecordEvents::process()
+{
+    Parcel& parcel = editor_.parcel;
+    parcel.ZQParcel.post();
+    parcel.ZQParcelItem.post();
+    try {
+        if (parcel.isDueFor(Mark::Process))
+            ExportToParcelware(parcel, editor_.WLinkID, IdHTTP1, desktop_);
+        if (parcel.isDueFor(Mark::Register))
+            FillAlg(parcel, editor_.WLinkID, desktop_);
+    } catch (const std::exception&) {
+        // What the carrier has accepted must not be booked, and paid for, a second time.
+        if (parcel.isSent())
+            parcel.save(editor_.WLinkID);
+        throw;
+    }
+}
+
+void RecordEvents::processAtOnce(int documentId, DocumentType type)
+{
+    WDocTypeid = type;
+    if (!servesType())
+        throw Error("Voor dit soort document wordt geen pakket verzonden.");
+    edit(documentId);
+    editor_.markForProcessing();
+    post(documentId, false);
+}
+
+} // namespace kzo::shipping

@@ -1,0 +1,150 @@
+#include "tests/shipping/shipping_test.h"
+#include "tests/support/http_peer.h"
+#include "tests/support/php_server.h"
+
+#include <QMessageAuthenticationCode>
+
+namespace kzo::shipping {
+namespace {
+
+const QString bookingPath = "/api/zending.php";
+const QByteArray booked = R"({"Barcode": "JV41", "LabelUrl": "\/api\/label.php?id=5",
+                              "TrackingUrl": "https:\/\/volg.example\/zendingen\/JV41?postcode=1234AB&taal=nl"})";
+
+class Aggregator : public ShippingTest {
+protected:
+    Aggregator()
+    {
+        setService(settings::aggregatorService.key, peer.url());
+        for (const int number : {1, 2, 3}) {
+            const auto account = settings::aggregatorAccount(number);
+            account.login.user.write("u" + QString::number(number));
+            account.login.signingAddress.write(peer.url("/sign"));
+        }
+        peer.onGet("/sign*", {.body = " c0ffee \r\n"});
+        peer.onGet(bookingPath, {.body = booked});
+        peer.onGet("/api/label.php", {.body = "%PDF", .contentType = "application/pdf"});
+    }
+
+    PeerRequest booking() { return peer.requests(bookingPath).back(); }
+
+    HttpPeer peer;
+};
+
+TEST_F(Aggregator, BooksRegistersEveryColloAndFilesTheLabel)
+{
+    QWidget& form = prepare("03086", Carrier::Aggregator1);
+    type(form, "DBEdit19", "3");
+    type(form, "SCONTENTDESCRIPTION", "50% #1 ß");
+    ASSERT_EQ(process(), noError);
+
+    EXPECT_EQ(peer.requests("/sign").front().query["Datum"], "2024%2D03%2D07%2014:05:09");
+    EXPECT_EQ(
+        booking().target,
+        bookingPath
+            + "?GebruikerId=u1&Datum=2024%2D03%2D07%2014:05:09&Carrier=PostNL"
+              "&Type=Pakket%20+%20rembours&Referentie=F000001&Naam=Cafe%20\"A%26B\"%20<1>&Tav=Zoe"
+              "&Straat=Hoofdstraat&Nummer=12a&Postcode=1234AB&Plaats=Ede&Land=NL"
+              "&Email=z@klant.example&Telefoonnummer=%2B31%206%2D1&AantalPakketten=3&Gewicht=1"
+              "&Opmerking=50%25%20%231%20%C3%9F&HmacSha256=c0ffee");
+    EXPECT_EQ(peer.lastRequest().target, "/api/label.php?id=5&PrintPdf=true");
+    EXPECT_EQ(registered(), (QStringList{"JV41", "JV42", "JV43"}));
+    EXPECT_EQ(registered("EXTRACODE").back(),
+              "https://volg.example/zendingen/JV41?postcode=1234AB&taal=nl");
+    ASSERT_EQ(attachments().size(), 1);
+    EXPECT_EQ(attachments()[0].summary, R"(SENDER|JV43|file:2024\03\d071405091_-1.pdf)");
+    EXPECT_EQ(attachments()[0].content, "%PDF");
+    EXPECT_TRUE(isSent());
+}
+
+TEST_F(Aggregator, EachAccountHasItsOwnLoginAndOneMoreForPurchaseOrders)
+{
+    prepare("SUDY1", Carrier::Aggregator3);
+    process();
+    EXPECT_EQ(booking().query["GebruikerId"], "u3");
+    EXPECT_EQ(booking().query["NietLeverenBijDeBuren"], "1");
+
+    const auto login = settings::aggregatorAccount(2).purchaseOrderLogin;
+    login.user.write("inkoop");
+    login.signingAddress.write(peer.url("/sign2"));
+    const int sale = invoice;
+    const int supplier = addCustomer("Kade 1", "5678 CD", "Oss", "Nederland");
+    db().update("DEBTOR", {{"SEMAIL", "leverancier"}}, {"WACCOUNTID", supplier});
+    const int order = addInvoice(supplier, DocumentType::PurchaseOrder);
+    db().insert("DOC_LINK", {{"WFROMDOCID", sale}, {"WTODOCID", order}});
+    map("SUDHL", Carrier::Aggregator2, item);
+    openPage(order, DocumentType::PurchaseOrder);
+    ASSERT_EQ(process(), noError);
+    EXPECT_EQ(peer.requests("/sign2").size(), 1);
+    EXPECT_THAT(booking().target, HasText("GebruikerId=inkoop&"));
+    EXPECT_THAT(booking().target, HasText("&Carrier=DHL&Type=40296&"));
+    EXPECT_EQ(booking().query["Email"], "z@klant.example");
+}
+
+TEST_F(Aggregator, ARefusalClearsTheCarrierAndKeepsTheSignatureToItself)
+{
+    type(prepare("SUKPN", Carrier::Aggregator1), "SHOUSNR", " ");
+    EXPECT_EQ(process(), "Huisnr is leeg!");
+    for (const PeerAnswer& answer :
+         {PeerAnswer{.body = R"({"error": "c0ffee klopt niet"})"},
+          {.body = "{}"},
+          {.status = 500},
+          {.body = booked, .delivery = PeerAnswer::Delivery::CutShort}}) {
+        peer.onGet(bookingPath, answer);
+        openPage(addInvoice(customer));
+        const QString error = process();
+        EXPECT_TRUE(error.startsWith(peer.url(bookingPath))) << error;
+        EXPECT_FALSE(error.contains("c0ffee"));
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "Niet verzenden");
+    }
+    EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
+TEST_F(Aggregator, AFailedLabelDownloadIsReportedAndTheParcelStaysSent)
+{
+    peer.onGet("/api/label.php", {.status = 404});
+    prepare("SUKPN", Carrier::Aggregator1);
+    EXPECT_THAT(process(), HasText("404"));
+    EXPECT_TRUE(isSent());
+
+    peer.onGet("/api/label.php", redirectTo(refusingAddress() + "/label"));
+    openPage(addInvoice(customer));
+    user.reads("Error+Location=" + refusingAddress());
+    EXPECT_EQ(process(), noError);
+    EXPECT_TRUE(isSent());
+    EXPECT_THAT(attachments(), testing::IsEmpty());
+}
+
+TEST_F(Aggregator, TheWrittenScriptSignsWithAnyKey)
+{
+    const QString key = R"(k"\$x{$y}é)";
+    const auto signatureOf = [&](const QByteArray& text) {
+        return QString(
+            QMessageAuthenticationCode::hash(text, key.toUtf8(), QCryptographicHash::Sha256)
+                .toHex());
+    };
+    const PhpServer server(folder.path());
+    peer.onGet("/api/validate_apikey.php", {.body = "sleutel in orde"});
+    user.inWindow("Setup Parvex", [&](QDialog& setup) {
+        type(setup, "ESUApiKEy", " " + key);
+        user.picksFile(folder.filePath("sign.php"));
+        click(setup, "bGenPHPFile");
+        type(setup, "ESUSignURL", "");
+        user.reads("Geen Sign url opgegeven!");
+        click(setup, "Button3");
+        type(setup, "ESUSignURL", server.url("/sign.php"));
+        user.reads("sleutel in orde");
+        user.reads("404");
+        click(setup, "Button3");
+        click(setup, "Button1");
+    });
+    plugin.menu();
+    EXPECT_EQ(peer.lastRequest().query["HmacSha256"], signatureOf("u12024-03-07 14:05:09"));
+
+    prepare("SUKPN", Carrier::Aggregator1);
+    ASSERT_EQ(process(), noError);
+    EXPECT_EQ(booking().query["HmacSha256"], signatureOf("u12024-03-07 14:05:091234AB"));
+}
+
+} // namespace
+} // namespace kzo::shipping

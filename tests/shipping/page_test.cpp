@@ -1,0 +1,244 @@
+#include "host/routines/database_routines.h"
+#include "host/routines/stock_routines.h"
+#include "shipping/schema.h"
+#include "tests/shipping/shipping_test.h"
+
+#include <QScreen>
+
+namespace kzo::shipping {
+namespace {
+
+using ShipmentPage = ShippingTest;
+
+const QString addressColumns = "SNAMEADRESS1, SNAMEADRESS2, SSTREETNAME, SHOUSNR, SHOUSNREXTRA,"
+                               " SPOSTALCODE, SCITY, SCOUNTRY";
+
+TEST_F(ShipmentPage, FillsANewParcelAndShowsItselfWhenTheDocumentIsSaved)
+{
+    settings::glsNumber.write("12345678");
+    settings::sentStatus.write(7);
+    settings::readyStatus.write(8);
+    map("NP", Carrier::Dpd, 99);
+    QWidget& form = prepare("GLS03", Carrier::Gls);
+    EXPECT_EQ(page->caption(), "Parvex");
+    EXPECT_EQ(itemsOf(form, "ShipmentType"), (QStringList{"Niet verzenden", "GLS", "DPD"}));
+    EXPECT_EQ(textOf(form, "cbproduct"), "GLS03 Gls rembours binneland");
+    EXPECT_TRUE(isShown(form, "FREMBOURAMOUNT"));
+    EXPECT_FALSE(isShown(form, "FENSURANCEAMOUNT"));
+    EXPECT_FALSE(isShown(form, "PBotom"));
+
+    user.inWindow("Parvex", [](QDialog& window) {
+        EXPECT_EQ(window.size(), QSize(800, 646).boundedTo(window.screen()->availableSize()));
+        click(window, "BProcess");
+        click(window, "BClose");
+    });
+    page->send("POST=" + QString::number(invoice));
+
+    EXPECT_EQ(form.parentWidget(), &screen);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(stored(addressColumns), "Café \"A&B\" <1>|Zoë|Hoofdstraat|12|a|1234AB|Ede|Nederland");
+    EXPECT_EQ(stored("FREMBOURAMOUNT, SREMBOURATRIB, FENSURANCEAMOUNT, FWEIGHT, DDATE"),
+              "121|F000001|500|1.15|2024-03-07 14:05:09.000");
+    EXPECT_EQ(registered("SDOCNO, BARCODE"), QStringList{"F000001|12345678900012"});
+    EXPECT_EQ(settings::glsNextCashNumber.read(), "90002");
+    EXPECT_EQ(statusGroups(), "8|0");
+    EXPECT_FALSE(control(form, "BProcess").isEnabled());
+    EXPECT_TRUE(control(form, "SCITY").isEnabled());
+
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(registered().size(), 1);
+}
+
+TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
+{
+    map("GLS01", Carrier::Gls, item);
+    const auto send = [&] {
+        invoice = addInvoice(customer);
+        if (hasStreetNumberColumns())
+            db().update("DOCHEAD", {{"x_entry_street_no", "14"}}, {"WDOCID", invoice});
+        plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=3\r\nTYPEID=10").arg(invoice));
+    };
+    send();
+    send();
+    EXPECT_EQ(registered("BARCODE"), (QStringList{"000017", "000024"}));
+    EXPECT_TRUE(isSent());
+
+    addStreetNumberColumns();
+    EXPECT_EQ(errorOf(send), "Huisnummer / toevoeging wijkt af!!  14   ->");
+    user.reads("Let op huisnummer / toevoeging wijkt af!!  14   ->");
+    openPage(invoice);
+}
+
+TEST_F(ShipmentPage, TakesTheFirstCompleteAddressWithoutMixingThem)
+{
+    struct Case {
+        Fields lines;
+        bool alwaysDelivery;
+        const char* expected;
+    };
+    const Fields partDelivery{
+        {"SDELIVERY1", "Achterom"}, {"SDELIVERYCODE", "9999 ZZ"}, {"SDELIVERY2", "Urk"}};
+    for (const auto& [lines, alwaysDelivery, expected] : std::initializer_list<Case>{
+             {{{"SDELIVERY1", "Großstraße 5"},
+               {"SDELIVERYCODE", "48143"},
+               {"SDELIVERY2", "Münster"},
+               {"WDELCOUNTRIES_ID", TDataBaseRoutines::GetAddCountryId("Germany")}},
+              false,
+              "Zoë|Grossstrasse|5||48143|Münster|Germany"},
+             {partDelivery, false, "Zoë|Hoofdstraat|12|a|1234AB|Ede|Nederland"},
+             {partDelivery, true, "Zoë|Achterom|||9999ZZ|Urk|Nederland"},
+             {{{"SPOSTAL1", "Loods"},
+               {"SPOSTAL2", "Kade 3"},
+               {"SPOSTAL3", "5678 CD Oss"},
+               {"SPOSTALCODE", "NL"}},
+              false,
+              "|Kade|3||5678CD|Oss|Nederland"},
+             {{{"SDELIVERY1", "Achterom"}, {"SDELIVERYCODE", "9999 ZZ"}, {"SPOSTALCODE", ""}},
+              false,
+              "|||||Ede|Nederland"}}) {
+        settings::alwaysDeliveryAddress.write(alwaysDelivery);
+        const int other = addCustomer("Hoofdstraat 12a", "1234 ab", "Ede", "Nederland");
+        db().update("DEBTOR", lines, {"WACCOUNTID", other});
+        openPage(addInvoice(other));
+        post();
+        EXPECT_EQ(stored(addressColumns).section(u'|', 1), expected);
+    }
+}
+
+TEST_F(ShipmentPage, ChoosesTheProductByFreeSqlThenExtraSqlThenLines)
+{
+    const int postage = TDataBaseStockRoutines::AddStockItem("PORTO", "Porto");
+    const int byWeight = TDataBaseStockRoutines::AddStockItem("KG", "Gewicht");
+    map("03085", Carrier::Parcelware, item, "@");
+    map("GLS01", Carrier::Gls, item, "Nederland");
+    map("NP", Carrier::Dpd, postage, "Nederland");
+    map("XXX", Carrier::General, byWeight, "@", 100, 300);
+    const auto product = [&](int account) {
+        const int document = addInvoice(account);
+        addLine(document, postage, 1, 5);
+        return textOf(openPage(document), "cbproduct").left(5).trimmed();
+    };
+    EXPECT_EQ(product(customer), "NP");
+    EXPECT_EQ(product(addCustomer("Meir 1", "2000", "Antwerpen", "Belgium")), "03085");
+
+    settings::extraSelectionItem.write(byWeight);
+    settings::extraSelectionSql.write("select FDOCAMOUNT from DOCHEAD where WDOCID = :id");
+    EXPECT_EQ(product(customer), "XXX");
+    settings::freeSelectionSql.write("select 2 TYPEID, 'GLS01 Gls Zending binneland' PRODCODE"
+                                     " from DOCHEAD where WDOCID = :id");
+    EXPECT_EQ(product(customer), "GLS01");
+
+    settings::freeSelectionSql.write("");
+    settings::extraSelectionItem.write(0);
+    settings::matchAmountRange.write(true);
+    map("KP", Carrier::Dpd, 0, "ALL", 127, Decimal("127.05"));
+    EXPECT_EQ(product(customer), "KP");
+}
+
+TEST_F(ShipmentPage, AnotherCarrierOffersItsOwnProductsAndPacksBoxesForUps)
+{
+    const ScopedLocale dutch("nl_NL");
+    map("SUDHP", Carrier::Aggregator1, 99);
+    map("SUDY1", Carrier::Aggregator1, 99);
+    map("UPW11", Carrier::UpsWeb, 99);
+    map("DHLEA", Carrier::Dhl, 99);
+    const int document = addInvoice(customer);
+    addLine(document, item, 24, 1);
+    QWidget& form = openPage(document);
+    EXPECT_FALSE(isShown(form, "PMain"));
+
+    choose(form, "ShipmentType", "SU");
+    EXPECT_THAT(itemsOf(form, "cbproduct"),
+                testing::ElementsAre(HasText("SUDY1"), HasText("SUDHP")));
+    EXPECT_EQ(textOf(form, "FWEIGHT"), "2,3");
+    choose(form, "ShipmentType", "DHL");
+    EXPECT_EQ(textOf(form, "cbproduct"), "DHLEASYSHIP");
+    choose(form, "ShipmentType", "UPS Web");
+    choose(form, "cbproduct", "UPW11 UPS Standard");
+    EXPECT_FALSE(isShown(form, "FWEIGHT"));
+    EXPECT_EQ(rowsOf(form, "DBGrid1"),
+              (QStringList{"1|20|1||54x54x50||", "1|10|1||54x54x30||", "1|20|1||54x54x50||"}));
+
+    typeInCell(form, "DBGrid1", 0, 4, "10x10x10");
+    post();
+    EXPECT_THAT(rowsOf(openPage(document), "DBGrid1").front(), HasText("10x10x10"));
+}
+
+TEST_F(ShipmentPage, TheNumberOfShipmentsSetsTheColloRowsOfATransportOrder)
+{
+    QWidget& form = prepare("TRS01", Carrier::Transport1);
+    for (const auto& [typed, rows] : {std::pair{"5", 5}, {"3", 3}, {"0", 3}}) {
+        type(form, "DBEdit19", typed);
+        EXPECT_EQ(rowsOf(form, "DBGrid1").size(), rows);
+    }
+    post();
+    EXPECT_EQ(select("select WPARCELNO from PARCEL_ITEM order by 1"), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(ShipmentPage, SavesParcelAndColloTogetherOrNotAtAll)
+{
+    QWidget& form = prepare("GLS01", Carrier::Gls);
+    db().execute("alter table PARCEL_ITEM add constraint NO_GLASS check (SDESCRIPTION <> 'glas')");
+    typeInCell(form, "DBGrid1", 0, 4, "glas");
+    EXPECT_THAT(post(), HasText("NO_GLASS"));
+    EXPECT_EQ(stored("count(*)"), "0");
+
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(stored("SCITY, BSENDPARCEL"), "Ede|2");
+}
+
+TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)
+{
+    QWidget& form = prepare("GLS01", Carrier::Gls);
+    process();
+    type(form, "SCITY", "Urk");
+    page->send("CANCEL");
+    EXPECT_EQ(textOf(form, "SCITY"), "Ede");
+
+    const int first = std::exchange(invoice, addInvoice(customer));
+    page->send("COPY");
+    post();
+    EXPECT_FALSE(isSent());
+    EXPECT_EQ(select("select WDOCID from PARCEL where DDATE is not null"),
+              QStringList{QString::number(first)});
+
+    page->send("DELETE=" + QString::number(first));
+    db().execute("delete from DOCHEAD where WDOCID = ?", {first});
+    EXPECT_EQ(select("select count(*) from PARCEL_ITEM"), QStringList{"1"});
+    EXPECT_EQ(registered().size(), 1);
+}
+
+TEST_F(ShipmentPage, ServesOnlyItsDocumentTypesAndMarkFiveNeedsNoLink)
+{
+    map("XXX", Carrier::General, item);
+    openPage(addInvoice(customer, DocumentType::Quote), DocumentType::Quote);
+    post();
+    EXPECT_EQ(stored("count(*)"), "0");
+
+    openPage(addInvoice(customer, DocumentType::PurchaseOrder), DocumentType::PurchaseOrder);
+    click(page->widget(), "BProcess");
+    page->send("POST=" + QString::number(invoice));
+    EXPECT_EQ(stored("BEXPORTED, DDATE"), "1|null");
+
+    db().execute("update PARCEL set BEXPORTED = 5");
+    settings::sentStatus.write(7);
+    openPage(invoice);
+    post();
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, BARCODE, POSTALBARCODE"),
+              QStringList{"|null|1234AB"});
+    EXPECT_EQ(statusGroups(), "0|0");
+}
+
+TEST_F(ShipmentPage, NeedsAnOpenAdministration)
+{
+    close();
+    EXPECT_EQ(errorOf([&] { plugin.createPage("KZOAddEditItemToDebCredPlugin"); }),
+              "DMQXCoreLink not assigned!");
+    EXPECT_EQ(errorOf([&] { plugin.menu(); }), "DMQXCoreLink not assigned!");
+    EXPECT_EQ(plugin.enabled("DOC"), (PluginAnswer{"USETORNELPLUGIN", 86}));
+    EXPECT_EQ(plugin.context(), (PluginAnswer{"PARCELCONTEXT", 40}));
+}
+
+} // namespace
+} // namespace kzo::shipping

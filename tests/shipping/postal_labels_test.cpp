@@ -1,0 +1,162 @@
+#include "tests/shipping/shipping_test.h"
+#include "tests/support/http_peer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kzo::shipping {
+namespace {
+
+const QString barcodePath = "/shipment/v1_1/barcode";
+const QString labelPath = "/shipment/v2_2/label";
+
+QJsonArray shipmentsIn(const PeerRequest& request)
+{
+    const QJsonValue shipments = QJsonDocument::fromJson(request.body)["Shipments"];
+    return shipments.isObject() ? QJsonArray{shipments} : shipments.toArray();
+}
+
+PeerAnswer labelsFor(const PeerRequest& request)
+{
+    QJsonArray shipments;
+    for (const QJsonValue shipment : shipmentsIn(request)) {
+        const QByteArray image = "\xff\xd8" + shipment["Barcode"].toString().toUtf8();
+        shipments.append(QJsonObject{
+            {"Barcode", shipment["Barcode"]},
+            {"Labels", QJsonArray{QJsonObject{{"Content", QString(image.toBase64())}}}}});
+    }
+    return {.body =
+                QJsonDocument({{"MergedLabels", QJsonArray()}, {"ResponseShipments", shipments}})
+                    .toJson()};
+}
+
+class PostalLabels : public ShippingTest {
+protected:
+    PostalLabels()
+    {
+        settings::postalAddress.write(carrier.url());
+        settings::postalApiKey.write("sleutel");
+        settings::postalCustomerNumber.write(" 112 ");
+        settings::postalCustomerCode.write("ABCD");
+        carrier.onGet(barcodePath, [this](const PeerRequest&) {
+            return PeerAnswer{.body =
+                                  R"({"Barcode": "3S)" + QByteArray::number(++barcodes) + "\"}"};
+        });
+        carrier.onPost(labelPath, labelsFor);
+        map("04940", Carrier::PostalLabels, item);
+    }
+
+    QString send(int collo)
+    {
+        type(openPage(addInvoice(customer)), "DBEdit19", QString::number(collo));
+        return process();
+    }
+
+    std::atomic<int> barcodes = 0;
+    HttpPeer carrier;
+};
+
+TEST_F(PostalLabels, OneColloIsOneShipmentWithCustoms)
+{
+    settings::sentStatus.write(7);
+    ASSERT_EQ(send(0), noError);
+
+    EXPECT_EQ(carrier.requests(barcodePath).front().target,
+              barcodePath + "?CustomerCode=ABCD&CustomerNumber=112&Type=3S&Serie=0000000-9999999");
+    const PeerRequest request = carrier.lastRequest();
+    EXPECT_EQ(request.header("apikey"), "sleutel");
+    EXPECT_EQ(request.header("Content-Type"), "application/json");
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).toJson(), QJsonDocument::fromJson(R"({
+        "Customer": {
+            "Address": {"AddressType": "02", "City": "Gouda", "CompanyName": "Proef & Zoon",
+                        "Countrycode": "NL", "HouseNr": "7", "Street": "Dorpsstraat", "Zipcode": "2801AB"},
+            "CollectionLocation": "", "ContactPerson": "info@proef.example", "CustomerCode": "ABCD",
+            "CustomerNumber": "112", "Email": "info@proef.example", "Name": "info@proef.example"},
+        "Message": {"MessageID": "F000001", "MessageTimeStamp": "07-03-2024 14:05:09",
+                    "Printertype": "GraphicFile|JPG 600 dpi"},
+        "Shipments": {
+            "Addresses": [{"AddressType": "01", "City": "Ede", "Countrycode": "NL", "FirstName": "",
+                           "CompanyName": "Café \"A&B\" <1>", "HouseNr": "12", "HouseNrExt": "a",
+                           "Name": "Zoë", "Street": "Hoofdstraat", "Zipcode": "1234AB"}],
+            "Barcode": "3S1",
+            "Contacts": [{"ContactType": "01", "Email": "z@klant.example", "TelNr": "0182-123456"}],
+            "Customs": [{"Content": [{"Description": "Goederen", "Quantity": "1", "Weight": "2000",
+                                      "CountryOfOrigin": "NL"}],
+                         "Currency": "EUR", "Invoice": true, "InvoiceNr": "F000001",
+                         "ShipmentType": "Commercial Goods"}],
+            "DeliveryAddress": "01", "Dimension": {"Weight": "2000"}, "ProductCodeDelivery": "4950"}})")
+                                                                  .toJson());
+
+    EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, POSTALBARCODE, BARCODE"),
+              QStringList{"3S1|1234AB|null"});
+    ASSERT_EQ(attachments().size(), 1);
+    EXPECT_EQ(attachments()[0].summary, R"(SENDIMG|3S1|file:2024\03\d07140509_1.jpg)");
+    EXPECT_EQ(attachments()[0].content, "\xff\xd8"
+                                        "3S1");
+    EXPECT_EQ(statusGroups(), "7|0");
+    EXPECT_TRUE(isSent());
+}
+
+TEST_F(PostalLabels, UpToFourColloGetALabelEach)
+{
+    for (const int collo : {2, 3, 4}) {
+        ASSERT_EQ(send(collo), noError);
+        const QJsonArray shipments = shipmentsIn(carrier.lastRequest());
+        ASSERT_EQ(shipments.size(), collo);
+        EXPECT_EQ(shipments.last()["Dimension"]["Weight"].toString(), "1.15");
+        EXPECT_EQ(shipments.last().toObject().contains("Customs"), collo == 2);
+        ASSERT_EQ(attachments().size(), collo);
+        EXPECT_EQ(attachments().back().content, "\xff\xd8"
+                                                "3S" + QByteArray::number(barcodes));
+    }
+    EXPECT_EQ(send(5), "Aantal verzending mag niet groter zijn dan 4.");
+    EXPECT_EQ(registered().size(), barcodes);
+}
+
+TEST_F(PostalLabels, AnAnswerWithoutALabelIsFiledAndClearsTheCarrier)
+{
+    for (const auto& [answer, error] :
+         {std::pair{PeerAnswer{.body = "Ongeldige postcode"}, "Ongeldige postcode"},
+          {{.body = R"({"MergedLabels": [], "ResponseShipments": [{"Labels": []}]})"},
+           "MergedLabels"},
+          {{.status = 500}, "Error getting Label "},
+          {{.body = R"({"MergedLabels": []})", .delivery = PeerAnswer::Delivery::CutShort},
+           "Error getting Label "}}) {
+        carrier.onPost(labelPath, answer);
+        EXPECT_THAT(send(1), HasText(error));
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "Niet verzenden");
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
+        EXPECT_THAT(attachments()[0].content.split('\n').front(), HasText(error));
+        EXPECT_EQ(post(), noError);
+        EXPECT_FALSE(isSent());
+    }
+}
+
+TEST_F(PostalLabels, WithoutABarcodeNothingIsBooked)
+{
+    carrier.onGet(barcodePath, {.status = 401});
+    EXPECT_THAT(send(1), testing::AllOf(HasText("Error getting barcode "), HasText("401")));
+    carrier.onGet(barcodePath, {.body = "<html>"});
+    EXPECT_THAT(send(1), HasText("Error creating barcode : {"));
+    settings::postalAddress.write(refusingAddress());
+    EXPECT_THAT(send(1), HasText("Error getting barcode "));
+    EXPECT_THAT(carrier.requests(labelPath), testing::IsEmpty());
+}
+
+TEST_F(PostalLabels, ABookedParcelIsSavedAsSentEvenWhenItsLabelIsUnreadable)
+{
+    carrier.onPost(labelPath, {.body = R"({"MergedLabels": [], "ResponseShipments": [
+        {"Barcode": "3SA", "Labels": [{"Content": "!?"}]}, {"Barcode": "3SB", "Labels": [{"Content": "QQ=="}]}]})"});
+    EXPECT_THAT(send(2), HasText("onleesbaar"));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(registered(), (QStringList{"3SA", "3SB"}));
+
+    openPage(invoice);
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(carrier.requests(labelPath).size(), 1);
+}
+
+} // namespace
+} // namespace kzo::shipping

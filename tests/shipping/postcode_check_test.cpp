@@ -1,0 +1,64 @@
+#include "shipping/schema.h"
+#include "tests/shipping/shipping_test.h"
+#include "tests/support/http_peer.h"
+
+namespace kzo::shipping {
+namespace {
+
+class PostcodeCheck : public ShippingTest {
+protected:
+    PostcodeCheck()
+    {
+        addPostcodeCache();
+        settings::postcodeKey.write("key");
+        settings::postcodeSecret.write("secret");
+        setService(settings::postcodeService.key, service.url());
+    }
+
+    HttpPeer service;
+};
+
+TEST_F(PostcodeCheck, AsksOncePerAddressAndOffersCorrections)
+{
+    service.onGet("/rest/*", {.body = R"({"streetNen": "Hoofdstr", "municipality": "EDE",
+                                          "addressType": "building", "purposes": ["office", "shop"]})"});
+    db().execute("update SYSVARS set SVARIANTCODE = 'KR_'");
+    prepare("SUDHY", Carrier::General);
+    user.answers("Straatnaam is niet gelijk wilt u stoppen, (alle is aanpassen) ?\r\n"
+                 " kzo \"Hoofdstraat\"\r\n check\"Hoofdstr\"",
+                 ModalResult::All);
+    user.answers(
+        "zakelijk wilt u stoppen?(alle is aanpassen)\r\n kzo \"SUDHY\"\r\n check \" office shop\"",
+        ModalResult::All);
+    EXPECT_EQ(process(), noError);
+    EXPECT_EQ(stored("SSTREETNAME, SCITY, SPRODUCTCCODE"), "Hoofdstr|Ede|SUHLZ");
+
+    openPage(addInvoice(customer));
+    user.answers("Straatnaam", ModalResult::Yes);
+    EXPECT_EQ(process(), "Gebruiker heeft geannuleerd.");
+
+    ASSERT_EQ(service.requests().size(), 1);
+    EXPECT_EQ(service.lastRequest().target, "/rest/addresses/postcode/1234AB/12/a");
+    EXPECT_EQ(service.lastRequest().header("Authorization"), "Basic a2V5OnNlY3JldA==");
+}
+
+TEST_F(PostcodeCheck, AnUnknownAddressLeavesTheChoiceToTheUser)
+{
+    QWidget& form = prepare("GLS01", Carrier::Gls);
+    type(form, "SHOUSNR", "1/2?x");
+    user.answers(
+        "Geen object gevonden wilt u stoppen?\r\n kzo \"1234AB | 1/2?x | a | Hoofdstraat\"",
+        ModalResult::Yes);
+    EXPECT_EQ(process(), "Geen object gevonden");
+    EXPECT_EQ(service.lastRequest().target, "/rest/addresses/postcode/1234AB/1%2F2%3Fx/a");
+    EXPECT_THAT(registered(), testing::IsEmpty());
+
+    service.onGet("/rest/*", {.body = R"({"streetNen": "Hoof)"});
+    user.reads("Error");
+    user.answers("Geen object gevonden", ModalResult::No);
+    EXPECT_EQ(post(), noError);
+    EXPECT_TRUE(isSent());
+}
+
+} // namespace
+} // namespace kzo::shipping
