@@ -57,7 +57,17 @@ void Status::checkException(Status* status)
         return;
     std::array<char, 4096> text{};
     master().getUtilInterface()->formatStatus(text.data(), text.size(), status);
-    throw DatabaseError(QString::fromUtf8(text.data()), codesOf(status->getErrors()));
+    const QList<long> codes = codesOf(status->getErrors());
+    QString message = QString::fromUtf8(text.data());
+    // The engine says this in English; the user must know that it is the line, not the data.
+    for (const long lost : {isc_net_read_err, isc_net_write_err, isc_lost_db_connection,
+                            isc_att_shutdown, isc_shutdown}) {
+        if (codes.contains(lost)) {
+            message = "De verbinding met de database is verbroken: " + message;
+            break;
+        }
+    }
+    throw DatabaseError(message, codes);
 }
 
 } // namespace kzo::firebird
