@@ -26,7 +26,12 @@ QDate readDate(const SoapValue& value)
 
 std::optional<matchCode> readMatch(const SoapValue& value)
 {
-    return value.exists() ? std::optional(static_cast<matchCode>(value.integer())) : std::nullopt;
+    if (!value.exists())
+        return std::nullopt;
+    const int code = value.integer();
+    if (code < int(matchCode::Valid) || code > int(matchCode::NotProcessed))
+        throw Error(QString("VIES gaf een onbekende overeenkomst: %1.").arg(code));
+    return static_cast<matchCode>(code);
 }
 
 } // namespace

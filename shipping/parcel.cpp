@@ -84,8 +84,8 @@ void Parcel::giveKeys(int documentId)
     ZQParcel.post();
     ZQParcelItem.post();
     set("WDOCID", documentId);
-    if (isNew())
-        set("WPARCEL_ID", coreLink().GetNewIdStr("GEN_PARCEL"));
+    set("WPARCEL_ID", key());
+    reservedKey_ = 0;
     for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
         ZQParcelItem.moveTo(row);
         ZQParcelItem.set("WPARCEL_ID", ZQParcel["WPARCEL_ID"]);
@@ -111,6 +111,15 @@ void Parcel::remove()
 bool Parcel::isNew() const
 {
     return ZQParcel["WPARCEL_ID"] == placeholder;
+}
+
+int Parcel::key()
+{
+    if (!isNew())
+        return ZQParcel["WPARCEL_ID"].toInt();
+    if (reservedKey_ == 0)
+        reservedKey_ = coreLink().GetNewIdStr("GEN_PARCEL");
+    return reservedKey_;
 }
 
 bool Parcel::isDueFor(Mark wanted) const

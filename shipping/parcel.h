@@ -32,6 +32,9 @@ public:
     void set(const QString& column, const Value& value) { ZQParcel.set(column, value); }
 
     bool isNew() const;
+    // The key that the parcel has, or will have when it is saved: a label filed before the save
+    // is named after it.
+    int key();
     bool isSent() const { return !ZQParcel["DDATE"].isNull(); }
     Carrier carrier() const { return Carrier(ZQParcel["BSENDPARCEL"].toInt()); }
     Mark mark() const { return Mark(ZQParcel["BEXPORTED"].toInt()); }
@@ -51,6 +54,8 @@ private:
     void startNew();
     void giveKeys(int documentId);
     void loadItems();
+
+    int reservedKey_ = 0;
 };
 
 } // namespace kzo::shipping

@@ -69,8 +69,10 @@ pugi::xml_node responseIn(pugi::xml_node body, const SoapInterface& interface,
     const QString name = operation + "Response";
     if (interface.style == Style::DocumentLiteral)
         return childNamed(body, {interface.typesNamespace, name});
-    return body.find_child([](pugi::xml_node child) {
-        return child.type() == pugi::node_element && !child.attribute("id");
+    // Encoded answers may put their values beside the answer, as elements with an id.
+    return body.find_child([&](pugi::xml_node child) {
+        return child.type() == pugi::node_element && !child.attribute("id")
+               && nameOf(child).local == name;
     });
 }
 

@@ -128,7 +128,7 @@ void HandelShopsUnited(Shipment& shipment, int accountNumber)
                .extension = label.contentType == "application/pdf" ? ".pdf" : ".jpg",
                .originalName = lastBarcode,
                .nameEnding = QString::number(shipment.document.id) + u'_'
-                             + shipment.parcel.text("WPARCEL_ID")},
+                             + QString::number(shipment.parcel.key())},
               label.body);
 }
 

@@ -123,9 +123,10 @@ void HandelHTSGroup(Shipment& shipment)
     registerPackage(shipment.document.number, shipment.desktop.now(), {.barcode = orderNumber});
     if (const int ready = settings::readyStatus.read())
         setFirstStatusGroup(shipment.document, ready);
+    // The portal has the order: its documents are kept even when its number is missing.
+    fileDocuments(shipment, answer);
     if (orderNumber.isEmpty())
         throw Error("De zending is aangemeld, maar het antwoord bevat geen ordernummer.");
-    fileDocuments(shipment, answer);
 }
 
 } // namespace kzo::shipping

@@ -86,6 +86,7 @@ void MappingPage::addMenu()
     };
     add("Nieuwe invoer van dit product", "Nieuweinvoervanditproduct1", [this] { addEntry(); });
     TreeView1->addAction("")->setSeparator(true);
+    TreeView1->addAction("")->setSeparator(true);
     add("Leegmaken/Verwijder", "Verwijder1", [this] { emptyEntry(); });
     add("Alles uitvouwen", "Allesuitvouwen1", [this] { TreeView1->expandAll(); });
     add("Alles invouwen", "Allesinvouwen1", [this] { TreeView1->collapseAll(); });

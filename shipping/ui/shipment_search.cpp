@@ -9,6 +9,8 @@
 #include "shipping/schema.h"
 #include "shipping/shipment_codes.h"
 
+#include <QScrollArea>
+
 namespace kzo::shipping {
 
 TSearchParvex::TSearchParvex()
@@ -16,7 +18,12 @@ TSearchParvex::TSearchParvex()
       aSearchPanel(named<TSearchPanel>("aSearchPanel")),
       grid_(named<DataGrid>("DBGrid1", ZQParcels))
 {
-    setLayout(vbox({aSearchPanel,
+    // A search type may hold more fields than the window has room for.
+    auto* scrollBox = named<QScrollArea>("ScrollBox1");
+    scrollBox->setWidgetResizable(true);
+    scrollBox->setWidget(aSearchPanel);
+    scrollBox->setMinimumWidth(5);
+    setLayout(vbox({scrollBox,
                     {grid_, 1},
                     hbox({stretch, okButton("OK", "BOk"), cancelButton("Cancel", "BCancel")})}));
     startAt(860, 520);

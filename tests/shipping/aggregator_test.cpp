@@ -52,7 +52,7 @@ TEST_F(Aggregator, BooksRegistersEveryColloAndFilesTheLabel)
     EXPECT_EQ(registered("EXTRACODE").back(),
               "https://volg.example/zendingen/JV41?postcode=1234AB&taal=nl");
     ASSERT_EQ(attachments().size(), 1);
-    EXPECT_EQ(attachments()[0].summary, R"(SENDER|JV43|file:2024\03\d071405091_-1.pdf)");
+    EXPECT_EQ(attachments()[0].summary, R"(SENDER|JV43|file:2024\03\d071405091_1.pdf)");
     EXPECT_EQ(attachments()[0].content, "%PDF");
     EXPECT_TRUE(isSent());
 }

@@ -83,6 +83,14 @@ TEST_F(TransportOrder, AnOrderStaysSentWhenADocumentIsIncomplete)
     EXPECT_EQ(registered("BARCODE"), QStringList{"T77"});
     EXPECT_EQ(attachments().size(), 1);
     EXPECT_TRUE(isSent());
+
+    relay.onPost("/order", {.body = "<Success>true</Success><OrderNumber></OrderNumber>"
+                                    "<Contents>UERGMQ==</Contents>"});
+    openPage(addInvoice(customer));
+    EXPECT_THAT(process(), HasText("geen ordernummer"));
+    ASSERT_EQ(attachments().size(), 1) << "the documents of the accepted order are kept";
+    EXPECT_EQ(attachments()[0].content, "PDF1");
+    EXPECT_TRUE(isSent());
 }
 
 } // namespace
