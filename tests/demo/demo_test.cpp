@@ -1,4 +1,6 @@
+#include "host/routines/database_routines.h"
 #include "tests/support/test_administration.h"
+#include "webshop/feeds/feed_export.h"
 
 #include <QProcess>
 
@@ -25,6 +27,27 @@ TEST_F(Demo, HasThreeYearsOfBalancedBookingsAndIsNeverOverwritten)
                               " where BPOSTED = 1 and WTYPEID = 10"),
               db().queryValue("select -sum(FAMOUNT) from TRANSACT join ACCOUNT using (WACCOUNTID)"
                               " where SACCOUNTCODE starting with '8'"));
+}
+
+TEST_F(Demo, HasAListWithDescriptionsAndAgreementsForTheProductFeeds)
+{
+    ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
+    open("demo");
+    const int english = TDataBaseRoutines::GetAddGroupNesteled("English", GroupType::Language);
+    const feeds::Feed feed = feeds::buildFeed(
+        {.debtorId = db().queryValue("select WACCOUNTID from ACCOUNT where SACCOUNTCODE = 'D00001'")
+                         .toInt(),
+         .countryCode = "uk",
+         .languageId = english,
+         .baseUrl = "https://img.example/",
+         .currency = "EUR"},
+        "website");
+    ASSERT_EQ(feed.lines.size(), 11);
+    EXPECT_TRUE(feed.lines[1].startsWith("uk;Tyre 28 inch puncture-proof;City tyre with"))
+        << feed.lines[1];
+    EXPECT_THAT(feed.lines[1], HasText(";23.50;10;21,00;50;18,75;100;17,50;"));
+    EXPECT_THAT(feed.log, testing::Contains("Missing image PMP-0011"));
+    EXPECT_THAT(feed.log, testing::Contains("Missing priceagreement BIN-2800"));
 }
 
 } // namespace

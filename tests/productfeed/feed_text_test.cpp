@@ -1,0 +1,25 @@
+#include "tests/support/checks.h"
+#include "webshop/feeds/feed_text.h"
+
+namespace kzo::feeds {
+namespace {
+
+TEST(FeedText, BlanksTheSeparatorAndLineBreaks)
+{
+    for (auto [text, separator, clean] :
+         {std::tuple{"a;b\r\nc\nd\re", u';', "a b cd e"}, {"a;b\tc", u'\t', "a;b c"}})
+        EXPECT_EQ(CleanExportText(text, separator), clean) << text;
+}
+
+TEST(FeedText, StripsWholeTagsOnly)
+{
+    for (auto [text, stripped] : {std::pair{"<b>vet</b> en <i>schuin</i>", "vet en schuin"},
+                                  {"3 > 2 <br/>waar", "3 > 2 waar"},
+                                  {"a <b>b</b> < c", "a b < c"},
+                                  {"<<b>>", ">"},
+                                  {"geen", "geen"}})
+        EXPECT_EQ(StripHtmlTags(text), stripped) << text;
+}
+
+} // namespace
+} // namespace kzo::feeds

@@ -1,0 +1,88 @@
+#include "webshop/feeds/feed_export.h"
+
+#include "host/core_link.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/stock_routines.h"
+#include "platform/io/files.h"
+#include "webshop/feeds/feed_lines.h"
+
+#include <QHash>
+
+namespace kzo::feeds {
+namespace {
+
+// Each query reads the rows of the whole list at once; the first row of an item counts.
+QHash<int, Row> rowsByItem(const QString& sql, const Params& params)
+{
+    QHash<int, Row> found;
+    for (Row& row : hostConnection().query(sql, params)) {
+        const int item = row["WSTOCKID"].toInt();
+        if (!found.contains(item))
+            found.insert(item, std::move(row));
+    }
+    return found;
+}
+
+class TaxFactors {
+public:
+    Decimal of(int taxId)
+    {
+        const auto known = factors_.constFind(taxId);
+        if (known != factors_.constEnd())
+            return *known;
+        return factors_[taxId] = TDataBaseRoutines::GetTaxRateOnId(taxId);
+    }
+
+private:
+    QHash<int, Decimal> factors_;
+};
+
+} // namespace
+
+Feed buildFeed(const FeedSettings& settings, const QString& listName)
+{
+    const Rows items = hostConnection().query(
+        "select s.* from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
+        " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
+        {listName});
+    const QHash<int, Row> descriptions =
+        rowsByItem("select d.* from STOCK_DESCRIPTIONS d"
+                   " where d.WLANGUAGEID = ? and d.WSTOCKID in"
+                   " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
+                   {settings.languageId, listName});
+    // A debtor's own agreement goes before the general one, as in the host's prices.
+    const QHash<int, Row> agreements =
+        rowsByItem("select a.* from PRICE_AGREEMENT a"
+                   " where (a.WACCOUNTID = ? or a.WACCOUNTID is null) and a.WSTOCKID in"
+                   " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)"
+                   " order by a.WSTOCKID, a.WACCOUNTID nulls last, a.WPRICEID",
+                   {settings.debtorId, listName});
+    const int priceList = TDataBaseStockRoutines::GetPriceList(settings.debtorId);
+    TaxFactors taxFactors;
+
+    Feed feed;
+    feed.lines.append(feedHeader(settings.type));
+    for (const Row& stock : items) {
+        const int id = stock["WSTOCKID"].toInt();
+        FeedItem item{.stock = stock,
+                      .description = descriptions.value(id),
+                      .agreement = agreements.value(id),
+                      .taxFactor = taxFactors.of(stock["WOUTPUTTAXID"].toInt())};
+        item.price = [&](Decimal quantity) {
+            return TDataBaseStockRoutines::getStockPrice(priceList, item.stock, item.agreement,
+                                                         quantity);
+        };
+        FeedLine line = feedLine(settings, item);
+        if (line.line)
+            feed.lines.append(*line.line);
+        feed.log.append(line.log);
+    }
+    return feed;
+}
+
+void writeFeed(const Feed& feed, const QString& path)
+{
+    writeLines(path, feed.lines);
+}
+
+} // namespace kzo::feeds

@@ -1,0 +1,153 @@
+#include "webshop/feeds/ui/export_form.h"
+
+#include "host/core_link.h"
+#include "host/routines/database_routines.h"
+#include "host/ui/lookup_field.h"
+#include "platform/error.h"
+#include "platform/ui/layouts.h"
+#include "webshop/feeds/feed_export.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kzo::feeds {
+namespace {
+
+constexpr int selectTitle = 608;
+
+QComboBox* historyBox(const QString& name)
+{
+    auto* box = named<QComboBox>(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumContentsLength(40);
+    return box;
+}
+
+QLabel* labelFor(const QString& text, const QString& name, QWidget* buddy)
+{
+    auto* label = named<QLabel>(name, text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void fillHistory(QComboBox& box, const History& history)
+{
+    const QString text = box.currentText();
+    box.clear();
+    box.addItems(readHistory(history));
+    box.setEditText(text);
+}
+
+} // namespace
+
+TfmExpZentrada::TfmExpZentrada(int ExpType, QString listName, QWidget* parent)
+    : Form("fmExpZentrada", "Setup export", parent), type_(feedTypeOf(ExpType)),
+      listName_(std::move(listName)),
+      EAccount(new LookupField("EAccount", "SpeedButton1",
+                               {.caption = coreLink().GetTextLangNoAmp(selectTitle),
+                                .context = "ZENEXP",
+                                .selectType = selectType::debtors,
+                                .type = LookupType::Account},
+                               [](int id) { return TDataBaseRoutines::GetAccountCode(id); })),
+      cbCountryCode(named<QComboBox>("cbCountryCode")),
+      EOscCountryCode(named<QComboBox>("EOscCountryCode")), EBaseUrl(historyBox("EBaseUrl")),
+      EDeepLink(historyBox("EDeepLink")), ECurrency(named<QLineEdit>("ECurrency", "EUR")),
+      MLog(named<QPlainTextEdit>("MLog"))
+{
+    cbCountryCode->setEditable(true);
+    cbCountryCode->addItems({"de", "nl", "pl", "uk", "fr"});
+    cbCountryCode->setEditText("nl");
+    MLog->setReadOnly(true);
+    LCountryCode = labelFor("Landcode", "LCountryCode", cbCountryCode);
+    LEDeeplink = labelFor("Replace text deeplink", "LEDeeplink", EDeepLink);
+    LECurrency = labelFor("Currency", "LECurrency", ECurrency);
+
+    auto* rows = new FieldRows;
+    rows->addRow(labelFor("Prijzen en koppelingen van debiteur", "LAccount", EAccount->edit()),
+                 EAccount);
+    rows->addRow(LCountryCode, cbCountryCode);
+    rows->addRow(labelFor("Language", "LLanguage", EOscCountryCode), EOscCountryCode);
+    rows->addRow(labelFor("Base url for images", "LBaseUrl", EBaseUrl), EBaseUrl);
+    rows->addRow(LEDeeplink, EDeepLink);
+    rows->addRow(LECurrency, ECurrency);
+    QPushButton* exportButton = button("Export", "Button1", [this] { Button1Click(); });
+    exportButton->setDefault(true);
+    setLayout(vbox({rows, {MLog, 1}, hbox({stretch, exportButton})}));
+    startAt(620, 460);
+}
+
+ModalResult TfmExpZentrada::execute()
+{
+    FormShow();
+    return showModal();
+}
+
+void TfmExpZentrada::FormShow()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{LEDeeplink, EDeepLink})
+        control->hide();
+    EOscCountryCode->clear();
+    for (const ListEntry& language :
+         TDataBaseRoutines::FillStringsWithReportingGroups(GroupType::Language))
+        EOscCountryCode->addItem(language.name, language.id);
+    fillHistory(*EDeepLink, deepLinkHistory);
+    fillHistory(*EBaseUrl, baseUrlHistory);
+
+    const FeedProfile& profile = profileOf(type_);
+    EAccount->setId(profile.debtor.read());
+    cbCountryCode->setEditText(profile.countryCode.read());
+    EOscCountryCode->setCurrentIndex(EOscCountryCode->findData(profile.language.read()));
+    EBaseUrl->setEditText(profile.baseUrl.read());
+    ECurrency->setText(profile.currency.read());
+    if (profile.deepLink) {
+        EDeepLink->setEditText(deepLinkOf(profile));
+        for (QWidget* control : std::initializer_list<QWidget*>{LEDeeplink, EDeepLink})
+            control->show();
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{LCountryCode, cbCountryCode, LECurrency, ECurrency})
+            control->hide();
+    }
+}
+
+FeedSettings TfmExpZentrada::chosenSettings() const
+{
+    return {.type = type_,
+            .debtorId = EAccount->id(),
+            .countryCode = cbCountryCode->currentText(),
+            .languageId = EOscCountryCode->currentData().toInt(),
+            .baseUrl = EBaseUrl->currentText(),
+            .currency = ECurrency->text(),
+            .deepLink = EDeepLink->currentText()};
+}
+
+void TfmExpZentrada::Button1Click()
+{
+    if (EOscCountryCode->currentIndex() < 0)
+        throw Error("Please select language!");
+    const FeedSettings settings = chosenSettings();
+    const auto remember = [](QComboBox& box, const History& history) {
+        const QString text = box.currentText();
+        const QStringList entries = rememberInHistory(history, readHistory(history), text);
+        box.clear();
+        box.addItems(entries);
+        box.setEditText(text);
+    };
+    remember(*EDeepLink, deepLinkHistory);
+    remember(*EBaseUrl, baseUrlHistory);
+    storeProfile(settings);
+
+    MLog->clear();
+    const auto file = desktop().chooseFileToSave(
+        {.title = "Export", .filter = "CSV|*.csv", .defaultSuffix = "csv"});
+    if (!file)
+        return;
+    const Feed feed = buildFeed(settings, listName_);
+    writeFeed(feed, file->path);
+    for (const QString& line : feed.log)
+        MLog->appendPlainText(line);
+}
+
+} // namespace kzo::feeds
