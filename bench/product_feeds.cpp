@@ -65,8 +65,7 @@ void readFeedRows(Connection& connection, int language, int debtor)
          {language, "feed"});
     walk(connection,
          "select a.* from PRICE_AGREEMENT a where (a.WACCOUNTID = ? or a.WACCOUNTID is null)"
-         " and a.WSTOCKID in (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)"
-         " order by a.WSTOCKID, a.WACCOUNTID nulls last, a.WPRICEID",
+         " and a.WSTOCKID in (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
          {debtor, "feed"});
 }
 
