@@ -78,12 +78,15 @@ TEST_F(Plugin, OpensFromTheHostsMenuAndGivesTheFormsModalResult)
     addItem("BEL", "Fietsbel");
     addItem("SLOT", "Ringslot");
     HostDriver host(*this, {"Catalyne"});
+    // The host's own list of items is open while the image column is added.
+    host.show("Artikelen");
     user.inWindow("Catalyne", [](QDialog& form) {
         click(form, "BitBtn2");
         EXPECT_EQ(codesOf(form, "DBGrid2"), (QStringList{"BEL", "SLOT"}));
     });
     host.menu("Selecties en productfeeds");
     EXPECT_EQ(listed("default"), (QStringList{"BEL", "SLOT"}));
+    EXPECT_EQ(host.rows().size(), 2);
 
     // Closed by its close box.
     EXPECT_EQ(openLists([](QDialog&) {}), int(ModalResult::Cancel));
