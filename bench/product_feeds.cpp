@@ -136,8 +136,12 @@ const Benchmark listAddAll("list-add-all", 50'000, [](int rows, Stopwatch& time)
             .toText();
     for (int round = 0; round < 3; ++round) {
         const QString list = "lijst" + QString::number(round);
-        // Each run starts from an empty table.
-        const auto empty = [&] { administration.db().execute("delete from CATALYNE"); };
+        // Each run starts from an empty table; reading it clears away the deleted rows, which the
+        // next run would otherwise have to step over.
+        const auto empty = [&] {
+            administration.db().execute("delete from CATALYNE");
+            administration.db().queryValue("select count(*) from CATALYNE");
+        };
         time.job([&] {
             feeds::SelectionList selection;
             selection.open(list);
