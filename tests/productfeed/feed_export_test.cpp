@@ -94,6 +94,7 @@ protected:
                 user.picksFile(file);
                 click(setup, "Button1");
                 log = textOf(setup, "MLog");
+                result = textOf(setup, "LResult");
             });
             click(form, "Button1");
         });
@@ -113,6 +114,7 @@ protected:
     int debtor = 0;
     QString file = folder.filePath("feed.csv");
     QString log;
+    QString result;
 };
 
 QByteArray lines(const QStringList& lines)
@@ -201,6 +203,7 @@ TEST_F(FeedExport, WritesTheSecondMarketplaceWithOrderLinks)
                            "Missing image ZADEL", "ZADEL NOT EXPORTED", "Missing htmldesc LAMP",
                            "LAMP NOT EXPORTED", "Missing priceagreement TAS"})
                   .join(u'\n'));
+    EXPECT_EQ(result, "2 artikelen geschreven naar " + file);
 }
 
 TEST_F(FeedExport, KeepsAProfilePerTypeAndTheHistoryLists)

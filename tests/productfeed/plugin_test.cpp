@@ -1,4 +1,5 @@
 #include "tests/productfeed/feed_test.h"
+#include "tests/support/host_driver.h"
 
 #include <QUuid>
 
@@ -70,6 +71,25 @@ TEST_F(Plugin, StopsTheCreationAtTheFirstFailingStatement)
     EXPECT_TRUE(db().tableExists("CATALYNE"));
     EXPECT_EQ(select("select count(*) from KZO_SEARCH_FIELDS where SFORMNAME starting 'CATALYN'"),
               QStringList{"0"});
+}
+
+TEST_F(Plugin, OpensFromTheHostsMenuAndGivesTheFormsModalResult)
+{
+    addItem("BEL", "Fietsbel");
+    addItem("SLOT", "Ringslot");
+    HostDriver host(*this, {"Catalyne"});
+    // The host's own list of items is open while the image column is added.
+    host.show("Artikelen");
+    user.inWindow("Catalyne", [](QDialog& form) {
+        click(form, "BitBtn2");
+        EXPECT_EQ(codesOf(form, "DBGrid2"), (QStringList{"BEL", "SLOT"}));
+    });
+    host.menu("Selecties en productfeeds");
+    EXPECT_EQ(listed("default"), (QStringList{"BEL", "SLOT"}));
+    EXPECT_EQ(host.rows().size(), 2);
+
+    // Closed by its close box.
+    EXPECT_EQ(openLists([](QDialog&) {}), int(ModalResult::Cancel));
 }
 
 } // namespace

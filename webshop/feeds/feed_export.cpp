@@ -23,6 +23,32 @@ QHash<int, Row> rowsByItem(const QString& sql, const Params& params)
     return found;
 }
 
+// A debtor's own agreement goes before the general one, as in the host's prices; of two alike the
+// older counts.
+bool goesBefore(const Row& agreement, const Row& other)
+{
+    const bool isGeneral = agreement["WACCOUNTID"].isNull();
+    const bool otherIsGeneral = other["WACCOUNTID"].isNull();
+    if (isGeneral != otherIsGeneral)
+        return otherIsGeneral;
+    return agreement["WPRICEID"].toInt() < other["WPRICEID"].toInt();
+}
+
+QHash<int, Row> agreementsOf(int debtorId, const QString& listName)
+{
+    QHash<int, Row> chosen;
+    for (Row& agreement : hostConnection().query(
+             "select a.* from PRICE_AGREEMENT a"
+             " where (a.WACCOUNTID = ? or a.WACCOUNTID is null) and a.WSTOCKID in"
+             " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
+             {debtorId, listName})) {
+        Row& held = chosen[agreement["WSTOCKID"].toInt()];
+        if (!held || goesBefore(agreement, held))
+            held = std::move(agreement);
+    }
+    return chosen;
+}
+
 class TaxFactors {
 public:
     Decimal of(int taxId)
@@ -50,13 +76,7 @@ Feed buildFeed(const FeedSettings& settings, const QString& listName)
                    " where d.WLANGUAGEID = ? and d.WSTOCKID in"
                    " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
                    {settings.languageId, listName});
-    // A debtor's own agreement goes before the general one, as in the host's prices.
-    const QHash<int, Row> agreements =
-        rowsByItem("select a.* from PRICE_AGREEMENT a"
-                   " where (a.WACCOUNTID = ? or a.WACCOUNTID is null) and a.WSTOCKID in"
-                   " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)"
-                   " order by a.WSTOCKID, a.WACCOUNTID nulls last, a.WPRICEID",
-                   {settings.debtorId, listName});
+    const QHash<int, Row> agreements = agreementsOf(settings.debtorId, listName);
     const int priceList = TDataBaseStockRoutines::GetPriceList(settings.debtorId);
     TaxFactors taxFactors;
 

@@ -84,16 +84,23 @@ private:
     const FeedItem& item_;
 };
 
+// The item is written all the same; each file names a missing description in its own words.
+QStringList missingParts(const ItemText& text, const FeedItem& item, const QString& description)
+{
+    QStringList missing;
+    if (!item.description)
+        missing.append(description + text.code());
+    if (!item.agreement)
+        missing.append("Missing priceagreement " + text.code());
+    if (text.image().isEmpty())
+        missing.append("Missing image " + text.code());
+    return missing;
+}
+
 FeedLine zentradaLine(const FeedSettings& settings, const FeedItem& item)
 {
     const ItemText text(settings, item);
-    FeedLine result;
-    if (!item.description)
-        result.log.append("Missing language for " + text.code());
-    if (!item.agreement)
-        result.log.append("Missing priceagreement " + text.code());
-    if (text.image().isEmpty())
-        result.log.append("Missing image " + text.code());
+    FeedLine result{.log = missingParts(text, item, "Missing language for ")};
 
     QString title =
         firstCharacters(text.clean(item.description["SDESCRIPTION"].toText()), titleLength);
@@ -137,13 +144,7 @@ QString orderLink(const FeedSettings& settings, const Value& shopId)
 FeedLine secondMarketLine(const FeedSettings& settings, const FeedItem& item)
 {
     const ItemText text(settings, item);
-    FeedLine result;
-    if (!item.description)
-        result.log.append("Missing htmldesc " + text.code());
-    if (!item.agreement)
-        result.log.append("Missing priceagreement " + text.code());
-    if (text.image().isEmpty())
-        result.log.append("Missing image " + text.code());
+    FeedLine result{.log = missingParts(text, item, "Missing htmldesc ")};
     const Value shopId = item.stock["WPERENTID"];
     if (shopId.isNull() || text.image().isEmpty()) {
         result.log.append(text.code() + " NOT EXPORTED");

@@ -8,6 +8,7 @@
 #include "webshop/feeds/feed_export.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,12 +34,19 @@ QLabel* labelFor(const QString& text, const QString& name, QWidget* buddy)
     return label;
 }
 
-void fillHistory(QComboBox& box, const History& history)
+// A long address shows its beginning.
+void showText(QComboBox& box, const QString& text)
+{
+    box.setEditText(text);
+    box.lineEdit()->setCursorPosition(0);
+}
+
+void fillHistory(QComboBox& box, const QStringList& entries)
 {
     const QString text = box.currentText();
     box.clear();
-    box.addItems(readHistory(history));
-    box.setEditText(text);
+    box.addItems(entries);
+    showText(box, text);
 }
 
 } // namespace
@@ -55,7 +63,7 @@ TfmExpZentrada::TfmExpZentrada(int ExpType, QString listName, QWidget* parent)
       cbCountryCode(named<QComboBox>("cbCountryCode")),
       EOscCountryCode(named<QComboBox>("EOscCountryCode")), EBaseUrl(historyBox("EBaseUrl")),
       EDeepLink(historyBox("EDeepLink")), ECurrency(named<QLineEdit>("ECurrency", "EUR")),
-      MLog(named<QPlainTextEdit>("MLog"))
+      MLog(named<QPlainTextEdit>("MLog")), LResult(note({}, "LResult"))
 {
     cbCountryCode->setEditable(true);
     cbCountryCode->addItems({"de", "nl", "pl", "uk", "fr"});
@@ -75,7 +83,7 @@ TfmExpZentrada::TfmExpZentrada(int ExpType, QString listName, QWidget* parent)
     rows->addRow(LECurrency, ECurrency);
     QPushButton* exportButton = button("Export", "Button1", [this] { Button1Click(); });
     exportButton->setDefault(true);
-    setLayout(vbox({rows, {MLog, 1}, hbox({stretch, exportButton})}));
+    setLayout(vbox({rows, {MLog, 1}, hbox({{LResult, 1}, exportButton})}));
     startAt(620, 460);
 }
 
@@ -93,17 +101,17 @@ void TfmExpZentrada::FormShow()
     for (const ListEntry& language :
          TDataBaseRoutines::FillStringsWithReportingGroups(GroupType::Language))
         EOscCountryCode->addItem(language.name, language.id);
-    fillHistory(*EDeepLink, deepLinkHistory);
-    fillHistory(*EBaseUrl, baseUrlHistory);
+    fillHistory(*EDeepLink, readHistory(deepLinkHistory));
+    fillHistory(*EBaseUrl, readHistory(baseUrlHistory));
 
     const FeedProfile& profile = profileOf(type_);
     EAccount->setId(profile.debtor.read());
     cbCountryCode->setEditText(profile.countryCode.read());
     EOscCountryCode->setCurrentIndex(EOscCountryCode->findData(profile.language.read()));
-    EBaseUrl->setEditText(profile.baseUrl.read());
+    showText(*EBaseUrl, profile.baseUrl.read());
     ECurrency->setText(profile.currency.read());
     if (profile.deepLink) {
-        EDeepLink->setEditText(deepLinkOf(profile));
+        showText(*EDeepLink, deepLinkOf(profile));
         for (QWidget* control : std::initializer_list<QWidget*>{LEDeeplink, EDeepLink})
             control->show();
         for (QWidget* control :
@@ -129,25 +137,27 @@ void TfmExpZentrada::Button1Click()
         throw Error("Please select language!");
     const FeedSettings settings = chosenSettings();
     const auto remember = [](QComboBox& box, const History& history) {
-        const QString text = box.currentText();
-        const QStringList entries = rememberInHistory(history, readHistory(history), text);
-        box.clear();
-        box.addItems(entries);
-        box.setEditText(text);
+        fillHistory(box, rememberInHistory(history, readHistory(history), box.currentText()));
     };
     remember(*EDeepLink, deepLinkHistory);
     remember(*EBaseUrl, baseUrlHistory);
     storeProfile(settings);
 
     MLog->clear();
-    const auto file = desktop().chooseFileToSave(
-        {.title = "Export", .filter = "CSV|*.csv", .defaultSuffix = "csv"});
+    LResult->clear();
+    const auto file = desktop().chooseFileToSave({.title = "Export",
+                                                  .start = listName_ + ".csv",
+                                                  .filter = "CSV|*.csv",
+                                                  .defaultSuffix = "csv"});
     if (!file)
         return;
     const Feed feed = buildFeed(settings, listName_);
     writeFeed(feed, file->path);
     for (const QString& line : feed.log)
         MLog->appendPlainText(line);
+    LResult->setText(QString("%1 artikelen geschreven naar %2")
+                         .arg(feed.lines.size() - 1)
+                         .arg(QDir::toNativeSeparators(file->path)));
 }
 
 } // namespace kzo::feeds

@@ -41,6 +41,7 @@ private:
     QLabel* LECurrency;
     QLineEdit* ECurrency;
     QPlainTextEdit* MLog;
+    QLabel* LResult; // what was written, and where
 };
 
 } // namespace kzo::feeds

@@ -38,6 +38,7 @@ TFormCatalyne::TFormCatalyne(QWidget* parent)
     BShow->hide();
     cbExportType->addItems(feedTypeNames);
     cbExportType->setCurrentIndex(-1);
+    cbExportType->setPlaceholderText("Soort export");
     auto* selection = new QLabel("Selectie");
     selection->setBuddy(cbExportname);
     Panel1 = panel("Panel1",
