@@ -21,8 +21,9 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold -Wl,--no-undefined)
 
 if(KZO_SANITIZE)
+    # The sanitizers' checks make GCC 12 see uninitialised reads in std::variant that are not there.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
+                        -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
