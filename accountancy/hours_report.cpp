@@ -11,12 +11,13 @@ void openHoursReport(DataSet& report, QDate from, QDate to)
 
 QList<AnalysisColumn> hoursReportColumns()
 {
-    return {{.title = "Naam", .column = "SNAME", .isHidden = true},
-            {.title = "Werkzaamheden", .column = "TIMENAME"},
+    // The group's caption takes the first column, so the hidden one comes last.
+    return {{.title = "Werkzaamheden", .column = "TIMENAME"},
             {.title = "Start", .column = "DDATESTART"},
             {.title = "Eind", .column = "DDATEEND"},
             {.title = "Uren", .column = "HOURES", .places = 2, .sumLabel = "Totaal uren : "},
-            {.title = "Minuten", .column = "MINUTES", .sumLabel = "Totaal minuten : "}};
+            {.title = "Minuten", .column = "MINUTES", .sumLabel = "Totaal minuten : "},
+            {.title = "Naam", .column = "SNAME", .isHidden = true}};
 }
 
 } // namespace kzo::accountancy

@@ -5,6 +5,7 @@
 #include "accountancy/grid_file.h"
 #include "accountancy/ui/admin_pages.h"
 #include "host/core_link.h"
+#include "platform/text/formats.h"
 #include "platform/ui/analysis/analysis_grid.h"
 #include "platform/ui/bound_editors.h"
 #include "platform/ui/charts/drill_down_chart.h"
@@ -147,7 +148,7 @@ QWidget* CheckPages::makeTransactionsPage()
         return TDataBaseRoutines::FillStringsWithReportingGroups(type);
     };
     auto* list = named<AnalysisGrid>(
-        "cxGrid6Lijst", "Lijst", transactions_,
+        "cxGrid6Lijst", "cxGrid6Lijst", transactions_,
         transactionColumns(groups(GroupType::CostCentre1), groups(GroupType::CostCentre2)));
     auto* chart = named<DrillDownChart>(
         "cxGrid6Diagram", transactions_, "Datum overzicht",
@@ -201,7 +202,7 @@ void CheckPages::runCheck(JournalPage& page)
         const QSignalBlocker quietly(ZQCheckData);
         const QScopeGuard show([&] {
             for (AnalysisGrid* grid : {sales_.grid, purchases_.grid})
-                grid->filterOnly("Controle ok", "0");
+                grid->filterOnly("Controle ok", "=" + flagText(false));
         });
         checkBookings(ZQCheckData,
                       {page.journal, page.prefixes->text(), page.from->date(), page.to->date()},

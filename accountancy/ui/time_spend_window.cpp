@@ -33,9 +33,8 @@ TFrTimeSpend::TFrTimeSpend(QWidget* owner)
     Admindb = isAccountantAdministration();
     session_ = std::make_unique<WorkSession>(*book_);
     PageControl1->addTab(tsregister = new RegisterPage(*book_), "Register");
-    PageControl1->addTab(tsAdmin = new AdminPages(*book_), "Admin");
+    PageControl1->addTab(panel("tsAdmin", vbox({tsAdmin = new AdminPages(*book_)})), "Admin");
     PageControl1->addTab(checks_ = new CheckPages, "Controles");
-    tsAdmin->setObjectName("tsAdmin");
     setLayout(vbox({PageControl1}));
     resize(1000, 640);
     applyProgramSettings();
@@ -45,7 +44,7 @@ TFrTimeSpend::TFrTimeSpend(QWidget* owner)
         tsAdmin->readOptions();
         tsregister->FillRates();
         PageControl1->setTabVisible(0, false);
-        PageControl1->setCurrentWidget(tsAdmin);
+        PageControl1->setCurrentIndex(1);
         book_->openAdministrations(Listing::All);
         book_->openSessions(Billing::ToInvoice);
     } else {
@@ -160,7 +159,7 @@ void TFrTimeSpend::FormDestroy()
     counter_.reset();
     if (Admindb || !session_->isRunning())
         return;
-    session_->close(tsregister->chosenActivity(), desktop().now());
+    session_->close(std::nullopt, desktop().now());
     tsregister->rememberPosition();
 }
 
