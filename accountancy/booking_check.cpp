@@ -15,6 +15,7 @@ struct Line {
     AccountType type = AccountType::Ledger;
     bool hasTaxRow = false;
     int showType = 0;
+    int number = 0; // WTRANSACTIONID
 };
 
 // What the checks need of a booking's debtor or creditor.
@@ -66,10 +67,10 @@ QList<Line> Checker::linesOfBooking()
     const Rows rows = hostConnection().query(
         "select TRANSACT.WBATCHID, TRANSACT.WTAXACCOUNTID, TRANSACT.WDESCRIPTIONID,"
         " ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE, ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID,"
-        " TAX.WACCOUNTID as WTAXROW, TAX.SHOWTYPE"
+        " TAX.WACCOUNTID as WTAXROW, TAX.SHOWTYPE, TRANSACT.WTRANSACTIONID"
         " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
         " left join TAX on TAX.WACCOUNTID = TRANSACT.WACCOUNTID"
-        " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ? order by TRANSACT.WTRANSACTIONID",
+        " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ?",
         {list_["WBATCHID"], list_["WLINKEDID"]});
     for (const Row& row : rows) {
         lines.append({.batch = row[0].toInt(),
@@ -80,8 +81,11 @@ QList<Line> Checker::linesOfBooking()
                       .accountId = row[3].toInt(),
                       .type = AccountType(row[6].toInt()),
                       .hasTaxRow = !row[7].isNull(),
-                      .showType = row[8].toInt()});
+                      .showType = row[8].toInt(),
+                      .number = row[9].toInt()});
     }
+    // Sorting in the query would make the engine walk the whole ledger in key order.
+    std::ranges::sort(lines, {}, &Line::number);
     return lines;
 }
 

@@ -22,9 +22,8 @@ public:
         if (const auto known = ids_.find(reference); known != ids_.end())
             return *known;
         int id = coreLink()
-                     .OpenSqlReturnFirstColumn("select first 1 WDOCID from DOCHEAD where BPosted "
-                                               "= 0 and WTypeid = ? and SReference = ? order by "
-                                               "WDOCID",
+                     .OpenSqlReturnFirstColumn("select min(WDOCID) from DOCHEAD where BPosted = 0"
+                                               " and WTypeid = ? and SReference = ?",
                                                {type_, reference})
                      .toInt();
         if (id == 0)

@@ -21,5 +21,7 @@ void addHistory();
 void addOpenWork();
 void addShipping();
 void addAddressCheck();
+// Makes the office, its second client and the time database beside demo.fdb.
+void addTimeRegistration(const QString& folder);
 
 } // namespace kzo::demo

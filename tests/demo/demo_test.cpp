@@ -1,3 +1,4 @@
+#include "platform/io/files.h"
 #include "tests/support/test_administration.h"
 
 #include <QProcess>
@@ -25,6 +26,20 @@ TEST_F(Demo, HasThreeYearsOfBalancedBookingsAndIsNeverOverwritten)
                               " where BPOSTED = 1 and WTYPEID = 10"),
               db().queryValue("select -sum(FAMOUNT) from TRANSACT join ACCOUNT using (WACCOUNTID)"
                               " where SACCOUNTCODE starting with '8'"));
+}
+
+TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
+{
+    ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
+    EXPECT_EQ(readTextFile(folder.filePath("kantoor/Wintral.ini")), "ADMINDB=True\r\n");
+    EXPECT_EQ(readTextFile(folder.filePath("Wintral.ini")), "TIMEREG=True\r\n");
+    open("kantoor");
+    EXPECT_EQ(select("select SDESCRIPTION from ACCOUNT where WACCOUNTTYPEID = 1 order by 1"),
+              (QStringList{"Bakkerij De Korenschoof", "Het Vlotte Wiel"}));
+    Connection times({.database = folder.filePath("program/TIDORA.FDB")});
+    EXPECT_EQ(times.queryValue("select count(*) from BOOKS_LOG where BBILLED = 0").toInt(), 10);
+    EXPECT_EQ(times.queryValue("select SBOOKSNAME from BOOKS_ENTRY where WBOOKSID = 1").toText(),
+              folder.filePath("demo.fdb").toUpper());
 }
 
 } // namespace
