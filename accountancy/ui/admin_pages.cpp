@@ -29,6 +29,23 @@ QDateEdit* datePicker(const QString& name, QDate date)
     return picker;
 }
 
+QWidget* tabPage(const QString& name, QLayout* content)
+{
+    QWidget* page = panel(name, content);
+    const int margin = page->fontMetrics().height() / 2;
+    content->setContentsMargins(margin, margin, margin, margin);
+    return page;
+}
+
+QPushButton* addButton(const QString& name, std::function<void()> handler)
+{
+    QPushButton* plus = button("+", name, std::move(handler));
+    plus->setToolTip("Werkzaamheid toevoegen");
+    plus->setFixedWidth(plus->fontMetrics().horizontalAdvance("+") * 4
+                        + plus->fontMetrics().height());
+    return plus;
+}
+
 AdminPages::AdminPages(TimeBook& book)
     : book_(book), ZReportData(book.connection()), mroundto(named<QLineEdit>("mroundto", "15")),
       cbAsQuote(named<QCheckBox>("cbAsQuote", "Als offerte")),
@@ -87,13 +104,13 @@ QWidget* AdminPages::makeProcessingPage()
     options->addRow("Afronding naar boven in minuten", mroundto);
     options->addRow("Filter", cbProcfilter);
     options->addRow(cbAsQuote);
-    return panel("tsProcess",
-                 vbox({new Navigator(book_.ZQRegEntry),
-                       {cxGrid1, 1},
-                       hbox({options, stretch,
-                             vbox({button("Verwerk", "BitBtn2", [this] { BitBtn2Click(); }),
-                                   button("Consolideer zichtbare records op eerste record",
-                                          "Button2", [this] { Button2Click(); })})})}));
+    return tabPage("tsProcess",
+                   vbox({new Navigator(book_.ZQRegEntry),
+                         {cxGrid1, 1},
+                         hbox({options, stretch,
+                               vbox({button("Verwerk", "BitBtn2", [this] { BitBtn2Click(); }),
+                                     button("Consolideer zichtbare records op eerste record",
+                                            "Button2", [this] { Button2Click(); })})})}));
 }
 
 QWidget* AdminPages::makeReportPage()
@@ -126,12 +143,12 @@ QWidget* AdminPages::makeActivitiesPage()
     on(cbFilterstock, &QComboBox::activated, this, [this] {
         book_.openActivities(cbFilterstock->currentIndex() == 1 ? Listing::New : Listing::All);
     });
-    return panel("tsActivities",
-                 vbox({hbox({new Navigator(book_.ZQHoureRates),
-                             button("+", "bNewActivity", [this] { Button1Click(); }), stretch,
-                             new QLabel("Filter"), cbFilterstock}),
-                       {grid, 1},
-                       note("Dubbelklik op een regel om er een artikel aan te koppelen.")}));
+    return tabPage("tsActivities",
+                   vbox({hbox({new Navigator(book_.ZQHoureRates),
+                               addButton("bNewActivity", [this] { Button1Click(); }), stretch,
+                               new QLabel("Filter"), cbFilterstock}),
+                         {grid, 1},
+                         note("Dubbelklik op een regel om er een artikel aan te koppelen.")}));
 }
 
 QWidget* AdminPages::makeAdministrationsPage()

@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QPushButton;
 
 namespace kzo {
 class AnalysisGrid;
@@ -58,5 +59,9 @@ private:
 
 // A date picker with a calendar.
 QDateEdit* datePicker(const QString& name, QDate date);
+// A tab page: a panel with room around its controls.
+QWidget* tabPage(const QString& name, QLayout* content);
+// The small button that adds an activity.
+QPushButton* addButton(const QString& name, std::function<void()> handler);
 
 } // namespace kzo::accountancy

@@ -104,22 +104,24 @@ QWidget* CheckPages::makeJournalPage(JournalPage& page, const QStringList& names
     split->addWidget(page.memo);
     split->addWidget(page.grid);
     split->setStretchFactor(1, 3);
-    return panel({}, vbox({hbox({fields, {buttons}, stretch}), {split, 1}}));
+    split->setSizes({150, 450});
+    return tabPage(title + "Page", vbox({hbox({fields, {buttons}, stretch}), {split, 1}}));
 }
 
 QWidget* CheckPages::makeCorrectionsPage()
 {
     auto* fields = new FieldRows;
     fields->addRow("Land", EDefCountryName);
-    return panel("tsCorrections",
-                 vbox({note("Zet rekeningen met geen land op\nVoor controle moeten de rekeningen "
-                            "zijn \ningedeeld in een land.",
-                            "Memo1"),
-                       fields,
-                       hbox({button("Zet rekeningen met geen land op", "Button4",
-                                    [this] { Button4Click(); }),
-                             stretch}),
-                       stretch}));
+    EDefCountryName->setMaximumWidth(EDefCountryName->fontMetrics().averageCharWidth() * 40);
+    return tabPage("tsCorrections",
+                   vbox({note("Zet rekeningen met geen land op\nVoor controle moeten de rekeningen "
+                              "zijn \ningedeeld in een land.",
+                              "Memo1"),
+                         fields,
+                         hbox({button("Zet rekeningen met geen land op", "Button4",
+                                      [this] { Button4Click(); }),
+                               stretch}),
+                         stretch}));
 }
 
 QWidget* CheckPages::makeCountriesPage()
@@ -137,8 +139,9 @@ QWidget* CheckPages::makeCountriesPage()
     bindEditor(codes, countries_, "ICLCODE");
     auto* fields = new FieldRows;
     fields->addRow("Land", name);
-    return panel("tsCountries",
-                 hbox({{grid, 2}, {vbox({fields, codes, new Navigator(countries_), stretch}), 3}}));
+    return tabPage(
+        "tsCountries",
+        hbox({{grid, 2}, {vbox({fields, codes, new Navigator(countries_), stretch}), 3}}));
 }
 
 QWidget* CheckPages::makeTransactionsPage()
@@ -166,10 +169,11 @@ QWidget* CheckPages::makeTransactionsPage()
     auto* levels = named<QTabWidget>("cxGrid6");
     levels->addTab(list, "Lijst");
     levels->addTab(chart, "Diagram");
-    return panel("tsTransactions",
-                 vbox({hbox({new QLabel("Van"), dtTrnFrom, new QLabel("Tot en met"), dtTrnTo,
-                             button("Inladen", "BitBtn11", [this] { BitBtn11Click(); }), stretch}),
-                       {levels, 1}}));
+    return tabPage(
+        "tsTransactions",
+        vbox({hbox({new QLabel("Van"), dtTrnFrom, new QLabel("Tot en met"), dtTrnTo,
+                    button("Inladen", "BitBtn11", [this] { BitBtn11Click(); }), stretch}),
+              {levels, 1}}));
 }
 
 void CheckPages::applySettings(const ProgramSettings& settings)

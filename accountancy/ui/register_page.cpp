@@ -1,5 +1,7 @@
 #include "accountancy/ui/register_page.h"
 
+#include "accountancy/ui/admin_pages.h"
+
 #include "host/routines/registry_routines.h"
 #include "platform/desktop.h"
 #include "platform/text/formats.h"
@@ -39,7 +41,7 @@ RegisterPage::RegisterPage(TimeBook& book)
     fields->addRow("Duur", LTimeSpend);
     cbrates->setMinimumContentsLength(30);
     fields->addRow("Werkzaamheden",
-                   hbox({{cbrates, 1}, button("+", "Button1", [this] { Button1Click(); })}));
+                   hbox({{cbrates, 1}, addButton("Button1", [this] { Button1Click(); })}));
     fields->addRow(hbox({Label8, Label9, stretch}));
     on(cbrates, &QComboBox::activated, this, [this] {
         if (cbratesChange)
