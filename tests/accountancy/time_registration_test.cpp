@@ -1,6 +1,7 @@
 #include "host/routines/registry_routines.h"
 #include "platform/io/files.h"
 #include "tests/accountancy/accountancy_test.h"
+#include "tests/support/host_driver.h"
 
 #include <QApplication>
 #include <QTest>
@@ -142,6 +143,36 @@ TEST_F(TimeRegistration, AnUnreachableDatabaseMakesNoWindow)
 
     close();
     EXPECT_EQ(errorOf([&] { openWindow(); }), "DMQXCoreLink not assigned!");
+}
+
+TEST_F(TimeRegistration, TheHostOpensTheWindowFromItsNavigationWhileSwitchedOn)
+{
+    HostDriver host(*this, {"Tidora"});
+    const QString entry = "Tijdregistratie en jaarwerk";
+    const auto shownWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == "FrTimeSpend" && widget->isVisible())
+                return widget;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    host.show(entry);
+    QWidget* form = shownWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->parentWidget(), host.window().parentWidget());
+    EXPECT_EQ(textOf(*form, "lname"), "Proef & Zoon");
+    form->close();
+    EXPECT_EQ(times("select count(*) from BOOKS_LOG where DDATEEND is not null"), QStringList{"1"});
+
+    const QString shared = link->GetLocalBaseDir() + "Wintral.ini";
+    writeTextFile(shared, "TIMEREG=True\r\ndatabase=" + folder.filePath("weg.fdb") + "\r\n");
+    user.reads("De tijdsregistratie kan haar database");
+    host.show(entry);
+    EXPECT_EQ(shownWindow(), nullptr);
+
+    writeTextFile(shared, "TIMEREG=False\r\n");
+    host.show("Documenten");
+    EXPECT_THAT(rowsOf(host.window(), "lbNavigation"), testing::Not(testing::Contains(entry)));
 }
 
 } // namespace
