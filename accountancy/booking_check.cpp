@@ -121,6 +121,9 @@ bool Checker::inRange(const QString& code) const
                                [&](const QString& prefix) { return code.startsWith(prefix); });
 }
 
+// The messages are made of the booking's batch (B), account code and name (A, N), reference (R)
+// and description (Db), the counter line's description (Dx) and the first VAT line's description
+// and account code (Dv, Cv), as the office knows them from earlier versions.
 void Checker::checkCurrentRow()
 {
     const QString B = list_["WBATCHID"].toText();

@@ -126,6 +126,7 @@ void TFrTimeSpend::showEvent(QShowEvent* event)
     if (!std::exchange(isClosed_, false) || Admindb)
         return;
     runGuarded([this] {
+        addCountryCodes();
         session_->start(tsregister->chosenActivity(), desktop().now());
         book_->openLastSessions(book_->ZQRegmain["WBOOKSID"].toInt());
         Timer1Timer();

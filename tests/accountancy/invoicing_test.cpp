@@ -145,6 +145,26 @@ TEST_F(Invoicing, ConsolidatingGivesTheFirstSessionTheLengthOfTheRest)
                            QString::number(other) + "|2024-03-07 11:40:00.000"}));
 }
 
+TEST_F(Invoicing, ConsolidatingIsAllOrNothing)
+{
+    user.clock = QDateTime({2024, 3, 7}, {10, 0});
+    addSession(fishery, returns, 30);
+    addSession(fishery, returns, 20, 40);
+    const int kept = addSession(fishery, returns, 10, 70);
+    timeDb().execute("create exception KEPT 'Sessie blijft'");
+    timeDb().execute(QString("create trigger KEEP_SESSION for BOOKS_LOG before delete as begin if"
+                             " (old.WLOGID = %1) then exception KEPT; end")
+                         .arg(kept));
+    QWidget& form = openWindow();
+    user.answers("Are you sure?", ModalResult::Yes);
+    user.reads("Sessie blijft");
+    click(form, "Button2");
+    EXPECT_EQ(times("select WLOGID, DDATEEND from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|2024-03-07 10:30:00.000", "2|2024-03-07 11:00:00.000",
+                           "3|2024-03-07 11:20:00.000"}));
+    EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
+}
+
 TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
 {
     addSession(bakery, returns, 50);
