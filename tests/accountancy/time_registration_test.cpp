@@ -74,7 +74,10 @@ TEST_F(TimeRegistration, LogsASessionInEachClientAdministration)
 
 TEST_F(TimeRegistration, ShowingAClosedWindowAgainStartsANewSession)
 {
+    addActivity("Aangifte");
+    TDatabaseRegistyRoutines::WriteRegValue("TIDORA", "LASTID", "1");
     QWidget& form = openWindow();
+    EXPECT_EQ(textOf(form, "cbrates"), "") << "the last activity is no longer there";
     user.sleep(minutes(5));
     form.close();
     user.sleep(minutes(5));
@@ -82,9 +85,10 @@ TEST_F(TimeRegistration, ShowingAClosedWindowAgainStartsANewSession)
     user.sleep(minutes(5));
     closeWindow();
     const QDateTime start = user.clock.addSecs(-15 * 60);
-    EXPECT_EQ(times("select DDATESTART, DDATEEND from BOOKS_LOG order by WLOGID"),
-              (QStringList{stamp(start) + "|" + stamp(start.addSecs(300)),
-                           stamp(start.addSecs(600)) + "|" + stamp(start.addSecs(900))}));
+    EXPECT_EQ(times("select DDATESTART, DDATEEND, WTIMEID from BOOKS_LOG order by WLOGID"),
+              (QStringList{stamp(start) + "|" + stamp(start.addSecs(300)) + "|null",
+                           stamp(start.addSecs(600)) + "|" + stamp(start.addSecs(900)) + "|null"}));
+    EXPECT_EQ(TDatabaseRegistyRoutines::ReadRegValue("TIDORA", "LASTID"), "-1");
 }
 
 // Counts what the window is told to count, and leaves it to everyone else as well.
