@@ -23,6 +23,11 @@ TEST_F(TimeRegistration, LogsASessionInEachClientAdministration)
     const QDateTime opened = user.clock;
     QWidget& form = openWindow();
     EXPECT_EQ(window->caption(), "tidora");
+    window->send("EDIT=5\r\n");
+    std::u16string buffer(5, u'x');
+    char16_t* text = buffer.data();
+    plugin.entry<decltype(KZOSTOCKDISPLAYTEXT)>("KZOSTOCKDISPLAYTEXT")(0, 0, &text);
+    EXPECT_EQ(buffer[0], u'\0') << "no window has no caption";
     EXPECT_FALSE(isShown(form, "tsAdmin"));
     EXPECT_EQ(textOf(form, "lname"), "Proef & Zoon");
     const QString identity = link->ConnectionItem().database.toUpper();
