@@ -49,6 +49,7 @@ void makeDemo(const QString& dataFolder)
         createAdministration(connection);
     }
     fill(unfinished, folder);
+    addTimeRegistration(folder);
     renameFile(unfinished, file);
 }
 

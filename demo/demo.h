@@ -22,5 +22,7 @@ void addOpenWork();
 void addShipping();
 void addAddressCheck();
 void addProductFeeds();
+// Makes the office, its second client and the time database beside demo.fdb.
+void addTimeRegistration(const QString& folder);
 
 } // namespace kzo::demo

@@ -1,4 +1,5 @@
 #include "host/routines/database_routines.h"
+#include "platform/io/files.h"
 #include "tests/support/test_administration.h"
 #include "webshop/feeds/feed_export.h"
 
@@ -48,6 +49,20 @@ TEST_F(Demo, HasAListWithDescriptionsAndAgreementsForTheProductFeeds)
     EXPECT_THAT(feed.lines[1], HasText(";23.50;10;21,00;50;18,75;100;17,50;"));
     EXPECT_THAT(feed.log, testing::Contains("Missing image PMP-0011"));
     EXPECT_THAT(feed.log, testing::Contains("Missing priceagreement BIN-2800"));
+}
+
+TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
+{
+    ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
+    EXPECT_EQ(readTextFile(folder.filePath("kantoor/Wintral.ini")), "ADMINDB=True\r\n");
+    EXPECT_EQ(readTextFile(folder.filePath("Wintral.ini")), "TIMEREG=True\r\n");
+    open("kantoor");
+    EXPECT_EQ(select("select SDESCRIPTION from ACCOUNT where WACCOUNTTYPEID = 1 order by 1"),
+              (QStringList{"Bakkerij De Korenschoof", "Het Vlotte Wiel"}));
+    Connection times({.database = folder.filePath("program/TIDORA.FDB")});
+    EXPECT_EQ(times.queryValue("select count(*) from BOOKS_LOG where BBILLED = 0").toInt(), 10);
+    EXPECT_EQ(times.queryValue("select SBOOKSNAME from BOOKS_ENTRY where WBOOKSID = 1").toText(),
+              folder.filePath("demo.fdb").toUpper());
 }
 
 } // namespace

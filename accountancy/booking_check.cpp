@@ -1,0 +1,266 @@
+#include "accountancy/booking_check.h"
+
+#include "host/core_link.h"
+
+namespace kzo::accountancy {
+namespace {
+
+struct Line {
+    int batch = 0;
+    QString code; // of its account
+    QString accountName;
+    int taxAccount = 0;
+    int description = 0;
+    int accountId = 0;
+    AccountType type = AccountType::Ledger;
+    bool hasTaxRow = false;
+    int showType = 0;
+    int number = 0; // WTRANSACTIONID
+};
+
+// What the checks need of a booking's debtor or creditor.
+struct Relation {
+    QString country;
+    QString code; // ICLCODE
+    QString vatNumber;
+};
+
+class Checker {
+public:
+    Checker(DataSet& list, const CheckRequest& request,
+            const std::function<void(const QString&)>& memo)
+        : list_(list), request_(request), memo_(memo), prefixes_(request.prefixes.split(u',')),
+          link_(coreLink())
+    {
+    }
+
+    void checkCurrentRow();
+
+private:
+    bool isSales() const { return request_.journal == Journal::Sales; }
+    void find(const QString& message);
+    QList<Line> linesOfBooking();
+    const Relation& relationOf(int accountId);
+    bool inRange(const QString& code) const;
+    QString describe(int id) { return link_.ReadDescription(id); }
+
+    DataSet& list_;
+    const CheckRequest& request_;
+    const std::function<void(const QString&)>& memo_;
+    QStringList prefixes_;
+    TDMQXCoreLink& link_;
+    QHash<int, Relation> relations_;
+};
+
+void Checker::find(const QString& message)
+{
+    memo_(message);
+    const QString old = list_["SRESULT"].toText();
+    list_.set("BLINKSUSED", 0);
+    list_.set("SRESULT", old.isEmpty() ? message : old + " ; " + message);
+    list_.post();
+}
+
+QList<Line> Checker::linesOfBooking()
+{
+    QList<Line> lines;
+    const Rows rows = hostConnection().query(
+        "select TRANSACT.WBATCHID, TRANSACT.WTAXACCOUNTID, TRANSACT.WDESCRIPTIONID,"
+        " ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE, ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID,"
+        " TAX.WACCOUNTID as WTAXROW, TAX.SHOWTYPE, TRANSACT.WTRANSACTIONID"
+        " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+        " left join TAX on TAX.WACCOUNTID = TRANSACT.WACCOUNTID"
+        " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ?",
+        {list_["WBATCHID"], list_["WLINKEDID"]});
+    for (const Row& row : rows) {
+        lines.append({.batch = row[0].toInt(),
+                      .code = row[4].toText(),
+                      .accountName = row[5].toText(),
+                      .taxAccount = row[1].toInt(),
+                      .description = row[2].toInt(),
+                      .accountId = row[3].toInt(),
+                      .type = AccountType(row[6].toInt()),
+                      .hasTaxRow = !row[7].isNull(),
+                      .showType = row[8].toInt(),
+                      .number = row[9].toInt()});
+    }
+    // Sorting in the query would make the engine walk the whole ledger in key order.
+    std::ranges::sort(lines, {}, &Line::number);
+    return lines;
+}
+
+// The accounts repeat from booking to booking, and nothing changes them during a check.
+const Relation& Checker::relationOf(int accountId)
+{
+    if (const auto known = relations_.constFind(accountId); known != relations_.constEnd())
+        return *known;
+    Relation relation;
+    for (const char* table : {"DEBTOR", "CREDITOR"}) {
+        const Row country = hostConnection().queryRow(
+            QString("select COUNTRIES.COUNTRIES_NAME, COUNTRIES.ICLCODE from %1 join COUNTRIES on"
+                    " COUNTRIES.COUNTRIES_ID = %1.WPOSTCOUNTRIES_ID where %1.WACCOUNTID = ?")
+                .arg(table),
+            {accountId});
+        if (relation.country.isEmpty())
+            relation.country = country[0].toText();
+        if (relation.code.isEmpty())
+            relation.code = country[1].toText();
+    }
+    relation.vatNumber =
+        hostConnection()
+            .queryValue("select SREFERENCE from DEBTOR where WACCOUNTID = ? union all select "
+                        "SREFERENCE from CREDITOR where WACCOUNTID = ?",
+                        {accountId, accountId})
+            .toText();
+    return *relations_.insert(accountId, relation);
+}
+
+bool Checker::inRange(const QString& code) const
+{
+    return std::ranges::any_of(prefixes_,
+                               [&](const QString& prefix) { return code.startsWith(prefix); });
+}
+
+// The messages are made of the booking's batch (B), account code and name (A, N), reference (R)
+// and description (Db), the counter line's description (Dx) and the first VAT line's description
+// and account code (Dv, Cv), as the office knows them from earlier versions.
+void Checker::checkCurrentRow()
+{
+    const QString B = list_["WBATCHID"].toText();
+    const QString A = list_["SACCOUNTCODE"].toText();
+    const QString N = list_["SDESCRIPTION"].toText();
+    const QString R = list_["SREFERENCE"].toText();
+    const auto type = AccountType(list_["WACCOUNTTYPEID"].toInt());
+    const QString Db = describe(list_["WDESCRIPTIONID"].toInt());
+    const QString account = " rekening " + A + " " + N;
+
+    if (isSales() && type == AccountType::Creditor)
+        find("crediteuren verkopen " + B + " " + Db + account);
+    if (!isSales() && type == AccountType::Debtor)
+        find("Debiteuren verkopen " + B + " " + Db + account);
+
+    const QList<Line> lines = linesOfBooking();
+    const auto ofTypes = [&](std::initializer_list<AccountType> excluded) {
+        QList<Line> found;
+        for (const Line& line : lines) {
+            if (std::ranges::find(excluded, line.type) == excluded.end())
+                found.append(line);
+        }
+        return found;
+    };
+    using enum AccountType;
+    QList<Line> counters = ofTypes({Debtor, Creditor, CashAndBank, Tax});
+    if (counters.isEmpty())
+        counters = ofTypes({Debtor, Creditor, Tax});
+    if (counters.isEmpty()) {
+        find("Geen omzet gevonden voor " + B + " " + Db + account
+             + " linkid=" + list_["WLINKEDID"].toText());
+    }
+    for (const Line& counter : counters) {
+        const QString Dx = describe(counter.description);
+        if (!inRange(counter.code))
+            find("Omzet buiten range voor " + B + " " + Dx + account + " tegenrek=" + counter.code);
+        if (!isSales())
+            continue;
+        const int defaultTax = link_.AccountList().GetAccountDefTaxAccount(counter.accountId);
+        if (defaultTax != 0 && defaultTax != counter.taxAccount) {
+            find("BTW fout " + QString::number(counter.batch) + " " + Dx + " rekening "
+                 + counter.code + " " + counter.accountName
+                 + " btw =" + link_.AccountList().getAccountFullDescription(counter.taxAccount));
+        }
+    }
+
+    QList<Line> vatLines;
+    for (const Line& line : lines) {
+        if (line.type == Tax && (isSales() || line.hasTaxRow))
+            vatLines.append(line);
+    }
+    if (!isSales())
+        std::ranges::stable_sort(vatLines, {}, &Line::showType);
+    const QString Dv = vatLines.isEmpty() ? QString() : describe(vatLines.first().description);
+    const QString Cv = vatLines.isEmpty() ? QString() : vatLines.first().code;
+    const QString counterVat = " " + Dv + account + " tegenrek=" + Cv;
+    if (!vatLines.isEmpty()) {
+        const TAccountRec* vat = link_.AccountList().getAccount(vatLines.first().code);
+        const int kind = vat ? int(vat->taxKind) : 0;
+        if (isSales() && vat && kind >= int(TaxKind::Purchases))
+            find("BTW is inkoop of verborgen btw" + B + counterVat);
+        if (!isSales() && vat && kind != int(TaxKind::None) && kind != int(TaxKind::Purchases))
+            find("BTW is verkoop of verborgen btw" + B + counterVat);
+    }
+
+    const Relation& relation = relationOf(list_["WACCOUNTID"].toInt());
+    QString K = relation.code;
+    const QString& L = relation.country;
+    if (K.isEmpty()) {
+        const QString message =
+            "Rekening " + A + " " + N + " heeft geen ICLTYPE Controleer land en ICLType bij land.";
+        if (isSales()) {
+            find(message);
+        } else {
+            find(message + R);
+            K = "NL";
+        }
+    }
+    const bool hasVat = !vatLines.isEmpty();
+    const QString& V = relation.vatNumber;
+    if (isSales()) {
+        if (K == "NL") {
+            if (!hasVat)
+                find("Omzet heeft geen BTW " + B + counterVat);
+        } else if (K == "BEU") {
+            if (hasVat)
+                find("Omzet buiten EU heeft BTW " + B + counterVat);
+        } else if (V.isEmpty() && !hasVat) {
+            find("Omzet binnen EU geen btw nr heeft geen BTW voor land:" + L + " batid:" + B
+                 + counterVat);
+        } else if (!V.isEmpty() && hasVat) {
+            find("Omzet binnen EU MET btw nr heeft BTW voor land:" + L + " batid:" + B + counterVat
+                 + " BTWNR " + V);
+        }
+        return;
+    }
+    if (K == "NL") {
+        if (!hasVat)
+            find("Inkoop heeft geen BTW batid:" + B + counterVat);
+    } else if (K == "BEU") {
+        if (vatLines.size() != 2)
+            find("Inkoop buiten EU heeft niet 2 X BTW  batid:" + B + " " + R + counterVat);
+    } else if (V.isEmpty() && !hasVat) {
+        find("Inkoop binnen EU geen btw nr heeft geen BTW voor land:" + L + " batid:" + B + " " + R
+             + counterVat);
+    } else if (!V.isEmpty() && hasVat) {
+        find("Inkoop binnen EU MET btw nr heeft BTW voor land:" + L + " batid:" + B + " " + R
+             + counterVat + " BTWNR " + V);
+    }
+}
+
+} // namespace
+
+void checkBookings(DataSet& list, const CheckRequest& request,
+                   const std::function<void(const QString&)>& memo)
+{
+    TDMQXCoreLink& link = coreLink();
+    link.AccountList().clear();
+    const char* journal =
+        request.journal == Journal::Sales ? "WInvoicesBatchID" : "WPURCHASESBATCHID";
+    list.open("Select transact.*,Account.*,  Cast('' as char (255)) SResult from transact join "
+              "account on account.WAccountid = transact.WAccountid and  account.WAccountTypeID "
+              "in (1,2) and transact.WBATCHTYPEID = ? and transact.ddate between ? and ? order "
+              "by transact.WTRANSACTIONID",
+              {link.ReadSysVar(journal).toInt(), request.from, request.to});
+    for (int row = 0; row < list.rowCount(); ++row) {
+        list.moveTo(row);
+        list.set("BLINKSUSED", 1);
+        list.post();
+    }
+    memo("Controle " + QString::number(list.rowCount()) + " boekingen.");
+    Checker checker(list, request, memo);
+    for (int row = 0; row < list.rowCount(); ++row) {
+        list.moveTo(row);
+        checker.checkCurrentRow();
+    }
+    memo("Einde check");
+}
+
+} // namespace kzo::accountancy

@@ -1,0 +1,103 @@
+// The sales check over a year of bookings: a debtor line, a revenue line and a VAT line each.
+#include "accountancy/booking_check.h"
+#include "accountancy/country_codes.h"
+#include "bench/benchmark.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/debtor_creditor_routines.h"
+#include "platform/db/statement.h"
+#include "tests/support/test_administration.h"
+
+namespace kzo {
+namespace {
+
+constexpr int debtors = 200;
+const QDate yearStart(2024, 1, 1);
+
+void addBookings(Connection& connection, int bookings)
+{
+    const int revenue = TDataBaseRoutines::AddAccount("8000", "Omzet", AccountType::Ledger,
+                                                      {{"WDEFTAXACCOUNTID", standard::highTax}});
+    QList<int> relations;
+    const QStringList countries{"Nederland", "Germany", "USA"};
+    for (int number = 0; number < debtors; ++number) {
+        relations.append(TDatabaseDebtorCreditorRoutines::AddRelation(
+            AccountType::Debtor, "Klant " + QString::number(number),
+            {{"WPOSTCOUNTRIES_ID",
+              TDataBaseRoutines::GetAddCountryId(countries[number % countries.size()])}}));
+    }
+    Statement line(connection,
+                   "insert into TRANSACT (WTRANSACTIONID, WBATCHID, WBATCHTYPEID, WLINKEDID,"
+                   " WACCOUNTID, WTAXACCOUNTID, DDATE, SREFERENCE, FAMOUNT)"
+                   " values (gen_id(GEN_TRANSACT_ID, 1), ?, 1, ?, ?, ?, ?, ?, ?)");
+    for (int booking = 1; booking <= bookings; ++booking) {
+        const QDate date = yearStart.addDays(booking % 365);
+        const QString reference = "F" + QString::number(booking);
+        line.execute({booking, booking, relations[booking % debtors], 0, date, reference, 121});
+        line.execute({booking, booking, revenue, standard::highTax, date, reference, -100});
+        line.execute({booking, booking, standard::highTax, 0, date, reference, -21});
+    }
+}
+
+// Reads the bookings, the lines of each, and the country and VAT number of each debtor once.
+int checkBarely(Connection& connection)
+{
+    Statement list(connection, "select TRANSACT.*, ACCOUNT.* from TRANSACT join ACCOUNT on"
+                               " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID and"
+                               " ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
+                               " and TRANSACT.DDATE between ? and ?");
+    Statement lines(connection, "select TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"
+                                " ACCOUNT.WACCOUNTTYPEID from TRANSACT join ACCOUNT on"
+                                " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+                                " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ?");
+    Statement country(connection, "select COUNTRIES.COUNTRIES_NAME, COUNTRIES.ICLCODE,"
+                                  " DEBTOR.SREFERENCE from DEBTOR join COUNTRIES on"
+                                  " COUNTRIES.COUNTRIES_ID = DEBTOR.WPOSTCOUNTRIES_ID"
+                                  " where DEBTOR.WACCOUNTID = ?");
+    QSet<int> known;
+    int count = 0;
+    for (list.open({yearStart, yearStart.addYears(1)}); list.next(); ++count) {
+        lines.query({list["WBATCHID"], list["WLINKEDID"]});
+        if (const int account = list["WACCOUNTID"].toInt(); !known.contains(account)) {
+            known.insert(account);
+            country.query({account});
+        }
+    }
+    return count;
+}
+
+const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& time) {
+    TestAdministration administration;
+    Connection& connection = administration.db();
+    accountancy::addCountryCodes();
+    {
+        Transaction filling(connection);
+        addBookings(connection, rows);
+        filling.commit();
+    }
+    int findings = 0;
+    for (int round = 0; round < 3; ++round) {
+        DataSet list(connection);
+        time.job([&] {
+            findings = 0;
+            accountancy::checkBookings(
+                list, {accountancy::Journal::Sales, "8", yearStart, yearStart.addYears(1)},
+                [&](const QString&) { ++findings; });
+        });
+        time.floor([&] {
+            if (checkBarely(connection) != rows)
+                throw Error("The floor did not read every booking.");
+        });
+        if (list.rowCount() != rows)
+            throw Error("The check did not read every booking.");
+    }
+    // The customers in the USA are charged VAT that they should not be; the memo also gets its
+    // first and last line.
+    int expected = 2;
+    for (int booking = 1; booking <= rows; ++booking)
+        expected += booking % debtors % 3 == 2;
+    if (findings != expected)
+        throw Error("The check found " + QString::number(findings) + " lines.");
+});
+
+} // namespace
+} // namespace kzo

@@ -1,0 +1,80 @@
+#include "tests/accountancy/accountancy_test.h"
+
+#include "accountancy/time_database.h"
+#include "hostapp/plugin_library.h"
+#include "platform/db/sql_text.h"
+#include "platform/io/files.h"
+#include "platform/io/paths.h"
+
+namespace kzo::accountancy {
+
+AccountancyTest::AccountancyTest()
+{
+    const QString file = link->GetProgramDir() + "TIDORA.FDB";
+    makeFolder(link->GetProgramDir());
+    {
+        Connection created({.database = file}, OpenMode::Create);
+        createTimeTables(created);
+    }
+    timeDb_ = std::make_unique<Connection>(DatabaseAddress{.database = file});
+    writeTextFile(link->GetLocalBaseDir() + "Wintral.ini", "TIMEREG=True\r\n");
+}
+
+void AccountancyTest::makeAccountant()
+{
+    makeFolder(link->GetLocalSaveDir());
+    writeTextFile(link->GetLocalSaveDir() + "Wintral.ini", "ADMINDB=True\r\n");
+}
+
+QWidget& AccountancyTest::openWindow()
+{
+    window = plugin.createPage("KZOAddEditItemToGenKzo");
+    return window->widget();
+}
+
+QStringList AccountancyTest::times(const QString& sql, const Params& params)
+{
+    QStringList lines;
+    for (const Row& row : timeDb_->query(sql, params)) {
+        QStringList values;
+        for (int index = 0; index < row.columns().size(); ++index) {
+            const Value& value = row[index];
+            values.append(value.holds<QString>() ? value.toText()
+                                                 : sqlLiteral(value).remove(u'\''));
+        }
+        lines.append(values.join(u'|'));
+    }
+    return lines;
+}
+
+int AccountancyTest::addActivity(const QString& name, int stockId)
+{
+    const int id = timeDb_->nextId("GEN_TIMEID");
+    timeDb_->insert("TIMECODE", {{"WTIMEID", id}, {"SNAME", name}, {"WSTOCKID", stockId}});
+    return id;
+}
+
+int AccountancyTest::addBook(const QString& name, int accountId)
+{
+    const int id = timeDb_->nextId("GEN_BOOKSID");
+    timeDb_->insert("BOOKS_ENTRY", {{"WBOOKSID", id},
+                                    {"SNAME", name},
+                                    {"SBOOKSNAME", name.toUpper()},
+                                    {"WACCOUNTID", accountId == 0 ? Value() : Value(accountId)}});
+    return id;
+}
+
+int AccountancyTest::addSession(int bookId, int activityId, int minutes, int startMinute)
+{
+    const int id = timeDb_->nextId("GEN_LOGID");
+    const QDateTime start = user.clock.addSecs(startMinute * 60);
+    timeDb_->insert("BOOKS_LOG", {{"WLOGID", id},
+                                  {"WBOOKID", bookId},
+                                  {"WTIMEID", activityId == 0 ? Value() : Value(activityId)},
+                                  {"BBILLED", 0},
+                                  {"DDATESTART", start},
+                                  {"DDATEEND", start.addSecs(minutes * 60)}});
+    return id;
+}
+
+} // namespace kzo::accountancy

@@ -1,0 +1,35 @@
+// An administration beside a new time database, with the built plug-in's window opened on it as
+// the host opens it.
+#pragma once
+
+#include "platform/text/decimal.h"
+#include "tests/support/controls.h"
+#include "tests/support/test_administration.h"
+
+namespace kzo::accountancy {
+
+class AccountancyTest : public HostTest {
+protected:
+    AccountancyTest();
+
+    // Makes the open administration the office's own.
+    void makeAccountant();
+    QWidget& openWindow();
+    void closeWindow() { window.reset(); }
+
+    // Rows of the time database, as TestAdministration::select gives them.
+    QStringList times(const QString& sql, const Params& params = {});
+    Connection& timeDb() { return *timeDb_; }
+    int addActivity(const QString& name, int stockId = 0);
+    int addBook(const QString& name, int accountId = 0);
+    // Starts at the clock's moment.
+    int addSession(int bookId, int activityId, int minutes, int startMinute = 0);
+
+    PluginLibrary plugin = loadPlugin("Tidora");
+    std::unique_ptr<PluginPage> window;
+
+private:
+    std::unique_ptr<Connection> timeDb_;
+};
+
+} // namespace kzo::accountancy

@@ -1,0 +1,193 @@
+#include "host/codes.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/debtor_creditor_routines.h"
+#include "platform/ui/analysis/analysis_grid.h"
+#include "tests/accountancy/accountancy_test.h"
+
+#include <QDateEdit>
+
+namespace kzo::accountancy {
+namespace {
+
+// A small ledger: each booking is a line on a debtor or creditor with its counter lines.
+class BookingCheck : public AccountancyTest {
+protected:
+    BookingCheck()
+    {
+        form = &openWindow();
+        revenue = TDataBaseRoutines::AddAccount("8000", "Omzet", AccountType::Ledger,
+                                                {{"WDEFTAXACCOUNTID", standard::highTax}});
+        purchases = TDataBaseRoutines::AddAccount("7000", "Inkoop", AccountType::Ledger);
+        bank = TDataBaseRoutines::AddAccount("1100", "Bank", AccountType::CashAndBank);
+        choose(*form, "PageControl1", "Controles");
+    }
+
+    int relation(AccountType type, const QString& name, const QString& country,
+                 const QString& vatNumber = {})
+    {
+        return TDatabaseDebtorCreditorRoutines::AddRelation(
+            type, name,
+            {{"WPOSTCOUNTRIES_ID",
+              country.isEmpty() ? 0 : TDataBaseRoutines::GetAddCountryId(country)},
+             {"SREFERENCE", vatNumber}});
+    }
+
+    struct Counter {
+        int account;
+        int taxAccount = 0;
+    };
+    // Batch and link are the booking's number; the VAT lines come after the counter lines.
+    void book(int number, int journal, int relation, QList<Counter> counters,
+              QList<int> vatLines = {}, QDate date = {2024, 2, 1})
+    {
+        const auto line = [&](int account, int taxAccount, int amount) {
+            db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
+                                     {"WBATCHID", number},
+                                     {"WBATCHTYPEID", journal},
+                                     {"WLINKEDID", number},
+                                     {"WACCOUNTID", account},
+                                     {"WTAXACCOUNTID", taxAccount},
+                                     {"DDATE", date},
+                                     {"SREFERENCE", "R" + QString::number(number)},
+                                     {"FAMOUNT", amount}});
+        };
+        line(relation, 0, 121);
+        for (const Counter& counter : counters)
+            line(counter.account, counter.taxAccount, -100);
+        for (const int vat : vatLines)
+            line(vat, 0, -21);
+    }
+
+    QStringList check(const QString& button, const QString& memo)
+    {
+        click(*form, button);
+        return textOf(*form, memo).split(u'\n');
+    }
+
+    QWidget* form = nullptr;
+    int revenue = 0;
+    int purchases = 0;
+    int bank = 0;
+};
+
+TEST_F(BookingCheck, TheSalesCheckReportsEachBookingThatDoesNotFit)
+{
+    using enum AccountType;
+    const int home = relation(Debtor, "Thuis", "Nederland");
+    const int abroad = relation(Debtor, "Ver", "USA");
+    const int europe = relation(Debtor, "Buur", "Germany", "DE123");
+    const int plain = relation(Debtor, "Kaal", "Germany");
+    const int nowhere = relation(Debtor, "Nergens", "");
+    const int supplier = relation(Creditor, "Lever", "Nederland");
+    const QString H = TDataBaseRoutines::GetAccountCode(home);
+    book(1, standard::salesJournal, home, {{revenue, standard::highTax}}, {standard::highTax});
+    book(2, standard::salesJournal, home, {{revenue, standard::highTax}});
+    book(3, standard::salesJournal, abroad, {{revenue, standard::highTax}}, {standard::highTax});
+    book(4, standard::salesJournal, europe, {{revenue, standard::highTax}});
+    book(5, standard::salesJournal, plain, {{revenue, standard::highTax}});
+    book(6, standard::salesJournal, home, {{purchases}}, {standard::purchaseTax});
+    book(7, standard::salesJournal, supplier, {{revenue, standard::highTax}}, {standard::highTax});
+    book(8, standard::salesJournal, nowhere, {{revenue, standard::highTax}}, {standard::highTax});
+    book(9, standard::salesJournal, home, {});
+    book(10, standard::salesJournal, home, {{revenue, standard::lowTax}}, {standard::highTax});
+    book(11, standard::salesJournal, europe, {{revenue, standard::highTax}}, {standard::highTax});
+    book(12, standard::salesJournal, home, {{bank}}, {standard::highTax});
+    book(13, standard::purchaseJournal, home, {{revenue, standard::highTax}});
+    book(14, standard::salesJournal, home, {{revenue, standard::highTax}}, {standard::highTax},
+         {2024, 3, 1});
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 2, 29});
+    type(*form, "EDebPROFLOSSRange", "8, 1");
+
+    EXPECT_EQ(
+        check("BitBtn4", "MDebCheck"),
+        (QStringList{
+            "Controle 12 boekingen.", "Omzet heeft geen BTW 2  rekening " + H + " Thuis tegenrek=",
+            "Omzet buiten EU heeft BTW 3  rekening " + TDataBaseRoutines::GetAccountCode(abroad)
+                + " Ver tegenrek=1500",
+            "Omzet binnen EU geen btw nr heeft geen BTW voor land:Germany batid:5  rekening "
+                + TDataBaseRoutines::GetAccountCode(plain) + " Kaal tegenrek=",
+            "Omzet buiten range voor 6  rekening " + H + " Thuis tegenrek=7000",
+            "BTW is inkoop of verborgen btw6  rekening " + H + " Thuis tegenrek=1520",
+            "crediteuren verkopen 7  rekening " + TDataBaseRoutines::GetAccountCode(supplier)
+                + " Lever",
+            "Rekening " + TDataBaseRoutines::GetAccountCode(nowhere)
+                + " Nergens heeft geen ICLTYPE Controleer land en ICLType bij land.",
+            "Geen omzet gevonden voor 9  rekening " + H + " Thuis linkid=9",
+            "Omzet heeft geen BTW 9  rekening " + H + " Thuis tegenrek=",
+            "BTW fout 10  rekening 8000 Omzet btw =1510 Af te dragen btw laag",
+            "Omzet binnen EU MET btw nr heeft BTW voor land:Germany batid:11  rekening "
+                + TDataBaseRoutines::GetAccountCode(europe) + " Buur tegenrek=1500 BTWNR DE123",
+            "Omzet buiten range voor 12  rekening " + H + " Thuis tegenrek=1100", "Einde check"}));
+    const QStringList failed = rowsOf(*form, "cxGrid4");
+    ASSERT_EQ(failed.size(), 10);
+    EXPECT_THAT(failed, testing::Contains(HasText("|Thuis|Omzet buiten range voor 6  rekening " + H
+                                                  + " Thuis tegenrek=7000 ; BTW is inkoop")));
+    click(control<AnalysisGrid>(*form, "cxGrid4"), "clearFilter");
+    EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 12);
+    EXPECT_THAT(rowsOf(*form, "cxGrid4")[0], HasText("|Thuis|"));
+
+    // A correct ledger, and an empty period.
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 3, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 3, 31});
+    EXPECT_EQ(check("BitBtn4", "MDebCheck"), (QStringList{"Controle 1 boekingen.", "Einde check"}));
+    EXPECT_TRUE(rowsOf(*form, "cxGrid4").isEmpty());
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2023, 3, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2023, 3, 31});
+    EXPECT_EQ(check("BitBtn4", "MDebCheck"), (QStringList{"Controle 0 boekingen.", "Einde check"}));
+}
+
+TEST_F(BookingCheck, ThePurchaseCheckWantsTwoVatLinesFromOutsideTheEu)
+{
+    using enum AccountType;
+    const int home = relation(Creditor, "Thuis", "Nederland");
+    const int abroad = relation(Creditor, "Ver", "USA");
+    const int nowhere = relation(Creditor, "Nergens", "");
+    const int customer = relation(Debtor, "Klant", "Nederland");
+    const QString A = TDataBaseRoutines::GetAccountCode(abroad);
+    book(1, standard::purchaseJournal, home, {{purchases}}, {standard::purchaseTax});
+    book(2, standard::purchaseJournal, abroad, {{purchases}},
+         {standard::purchaseTax, standard::purchaseTax});
+    book(3, standard::purchaseJournal, abroad, {{purchases}}, {standard::purchaseTax});
+    book(4, standard::purchaseJournal, home, {{purchases}}, {standard::highTax});
+    book(5, standard::purchaseJournal, nowhere, {{purchases}});
+    book(6, standard::purchaseJournal, customer, {{purchases}}, {standard::purchaseTax});
+    choose(*form, "PageControl3", "Controle crediteuren");
+    form->findChild<QDateEdit*>("DateTimePicker3")->setDate({2024, 1, 1});
+    form->findChild<QDateEdit*>("DateTimePicker4")->setDate({2024, 12, 31});
+
+    const QString N = TDataBaseRoutines::GetAccountCode(nowhere);
+    EXPECT_EQ(check("BitBtn6", "MCredCheck"),
+              (QStringList{"Controle 6 boekingen.",
+                           "Inkoop buiten EU heeft niet 2 X BTW  batid:3 R3  rekening " + A
+                               + " Ver tegenrek=1520",
+                           "BTW is verkoop of verborgen btw4  rekening "
+                               + TDataBaseRoutines::GetAccountCode(home) + " Thuis tegenrek=1500",
+                           "Rekening " + N
+                               + " Nergens heeft geen ICLTYPE Controleer land en ICLType bij "
+                                 "land.R5",
+                           "Inkoop heeft geen BTW batid:5  rekening " + N + " Nergens tegenrek=",
+                           "Debiteuren verkopen 6  rekening "
+                               + TDataBaseRoutines::GetAccountCode(customer) + " Klant",
+                           "Einde check"}));
+    EXPECT_EQ(rowsOf(*form, "cxGrid5").size(), 4);
+    EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 4) << "the two pages share the list";
+}
+
+TEST_F(BookingCheck, AFindingThatOverflowsTheRemarkStaysWholeInTheMemo)
+{
+    const QString name = QString("Lange naam ").repeated(5);
+    const int home =
+        TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, name.left(60));
+    for (int number = 1; number <= 1; ++number)
+        book(number, standard::salesJournal, home, {{purchases}, {bank}, {purchases}});
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
+    const QStringList memo = check("BitBtn4", "MDebCheck");
+    const QString findings = memo.mid(1, memo.size() - 2).join(" ; ");
+    ASSERT_GT(findings.size(), 255);
+    EXPECT_EQ(rowsOf(*form, "cxGrid4").value(0).section(u'|', 11), findings.left(255));
+}
+
+} // namespace
+} // namespace kzo::accountancy

@@ -1,0 +1,213 @@
+#include "accountancy/settings.h"
+#include "host/codes.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/debtor_creditor_routines.h"
+#include "host/routines/stock_routines.h"
+#include "platform/io/files.h"
+#include "platform/text/xml.h"
+#include "tests/accountancy/accountancy_test.h"
+#include "tests/support/lookups.h"
+#include "tests/support/spreadsheet.h"
+
+namespace kzo::accountancy {
+namespace {
+
+class Invoicing : public AccountancyTest {
+protected:
+    Invoicing()
+    {
+        makeAccountant();
+        hours = TDataBaseStockRoutines::AddStockItem(
+            "UUR", "Uur advies", {{"FSELLINGPRICE1", 60}, {"WOUTPUTTAXID", standard::highTax}});
+        baker = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Bakker",
+                                                             {{"WDEFAULTTAX", standard::lowTax}});
+        fisher = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Visser");
+        bakery = addBook("Bakkerij Bol");
+        fishery = addBook("Visserij Vis", fisher);
+        bookkeeping = addActivity("Boekhouding");
+        returns = addActivity("Aangifte", hours);
+    }
+
+    QStringList lines()
+    {
+        return select(
+            "select DOCHEAD.WTYPEID, DOCHEAD.WACCOUNTID, DOCHEAD.SREFERENCE,"
+            " DOCLINE.WSTOCKID, DOCLINE.FQTYORDERED, DOCLINE.FSELLINGPRICE, DOCLINE.WTAXID,"
+            " DOCHEAD.FDOCAMOUNT from DOCHEAD join DOCLINE on DOCLINE.WDOCID ="
+            " DOCHEAD.WDOCID order by DOCHEAD.WDOCID, DOCLINE.WDOCLINEID");
+    }
+
+    int hours = 0;
+    int baker = 0;
+    int fisher = 0;
+    int bakery = 0;
+    int fishery = 0;
+    int bookkeeping = 0;
+    int returns = 0;
+};
+
+TEST_F(Invoicing, LinksClientsAndActivitiesAndMakesOneDocumentPerDebtor)
+{
+    addSession(bakery, bookkeeping, 30);
+    addSession(bakery, returns, 50, 60);
+    addSession(fishery, returns, 10, 120);
+    QWidget& form = openWindow();
+    EXPECT_FALSE(isShown(form, "tsregister"));
+    EXPECT_EQ(textOf(form, "PageControl2"), "Verwerken");
+    EXPECT_EQ(textOf(form, "mroundto"), "15");
+    EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
+    EXPECT_EQ(rowsOf(form, "cxGrid1")[0],
+              "1|Bakkerij Bol|Boekhouding|07-03-2024|14:05:09|07-03-2024|14:35:09|");
+
+    choose(form, "PageControl2", "Administraties");
+    choose(form, "cbFilterDeb", "Nieuw");
+    EXPECT_EQ(rowsOf(form, "DBGrid3").size(), 1);
+    picks(user, "Selecteer debiteur", TDataBaseRoutines::GetAccountCode(baker));
+    doubleClickCell(form, "DBGrid3", 0);
+    choose(form, "PageControl2", "Werkzaamheden");
+    choose(form, "cbFilterstock", "Nieuw");
+    picks(user, "Selecteer artikel", "UUR");
+    doubleClickCell(form, "DBGrid2", 0);
+    EXPECT_EQ(times("select WSTOCKID from TIMECODE order by WTIMEID"),
+              (QStringList{QString::number(hours), QString::number(hours)}));
+
+    choose(form, "PageControl2", "Verwerken");
+    click(form, "BitBtn2");
+    const QString reference = QString::number(baker) + "202403071405";
+    const QString fisherReference = QString::number(fisher) + "202403071405";
+    const QString item = QString::number(hours);
+    EXPECT_EQ(lines(), (QStringList{"10|" + QString::number(baker) + "|" + reference + "|" + item
+                                        + "|0.75|60|5|114.45",
+                                    "10|" + QString::number(baker) + "|" + reference + "|" + item
+                                        + "|1|60|5|114.45",
+                                    "10|" + QString::number(fisher) + "|" + fisherReference + "|"
+                                        + item + "|0.25|60|4|18.15"}));
+    EXPECT_EQ(times("select BBILLED, WDOCID, WLINEID from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|1|1", "1|1|2", "1|2|1"}));
+    EXPECT_TRUE(rowsOf(form, "cxGrid1").isEmpty());
+    choose(form, "cbProcfilter", "Verwerkt");
+    EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
+    EXPECT_EQ(settings::roundTo.read(), 15);
+}
+
+TEST_F(Invoicing, AStopLeavesTheWorkBeforeItDoneAndTheDocumentsCorrect)
+{
+    const int nobody = addBook("Zonder debiteur");
+    const int other = addActivity("Overig");
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ? where WBOOKSID = ?", {baker, bakery});
+    addSession(bakery, returns, 20);
+    addSession(bakery, other, 20, 30);
+    addSession(nobody, returns, 20, 60);
+    QWidget& form = openWindow();
+    type(form, "mroundto", "geen");
+    click(form, "cbAsQuote");
+    const QString missing =
+        "Administratie Bakkerij Bol artikel niet gevonden bij werkzaamheden Overig";
+    user.answers(missing + ". and set processed?", ModalResult::No);
+    user.reads(missing + "!");
+    click(form, "BitBtn2");
+    const QString document = "14|" + QString::number(baker) + "|" + QString::number(baker)
+                             + "202403071405|" + QString::number(hours) + "|0.3333|60|5|21.8";
+    EXPECT_EQ(lines(), QStringList{document}) << "the totals are worked out all the same";
+    EXPECT_EQ(settings::roundTo.read(), 0);
+
+    user.answers(missing, ModalResult::Yes);
+    user.answers("Administratie Zonder debiteur Rekening niet gevonden!. Doorgaan en afvinken als "
+                 "verwerkt?",
+                 ModalResult::Yes);
+    click(form, "BitBtn2");
+    EXPECT_EQ(times("select BBILLED, WDOCID from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|1", "1|null", "1|null"}));
+    EXPECT_EQ(lines(), QStringList{document});
+
+    form.close();
+    closeWindow();
+    EXPECT_TRUE(settings::asQuote.read());
+    EXPECT_TRUE(isChecked(openWindow(), "cbAsQuote"));
+}
+
+TEST_F(Invoicing, ConsolidatingGivesTheFirstSessionTheLengthOfTheRest)
+{
+    user.clock = QDateTime({2024, 3, 7}, {10, 0});
+    addSession(fishery, returns, 30);
+    addSession(fishery, returns, 20, 40);
+    addSession(fishery, returns, 10, 70);
+    const int other = addSession(bakery, returns, 10, 90);
+    QWidget& form = openWindow();
+    type(form, "filter:Administratie", "Visserij Vis");
+    user.answers("Are you sure?", ModalResult::No);
+    click(form, "Button2");
+    EXPECT_EQ(times("select count(*) from BOOKS_LOG"), QStringList{"4"});
+    user.answers("Are you sure?", ModalResult::Yes);
+    click(form, "Button2");
+    EXPECT_EQ(times("select WLOGID, DDATEEND from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|2024-03-07 11:00:00.000",
+                           QString::number(other) + "|2024-03-07 11:40:00.000"}));
+}
+
+TEST_F(Invoicing, ConsolidatingIsAllOrNothing)
+{
+    user.clock = QDateTime({2024, 3, 7}, {10, 0});
+    addSession(fishery, returns, 30);
+    addSession(fishery, returns, 20, 40);
+    const int kept = addSession(fishery, returns, 10, 70);
+    timeDb().execute("create exception KEPT 'Sessie blijft'");
+    timeDb().execute(QString("create trigger KEEP_SESSION for BOOKS_LOG before delete as begin if"
+                             " (old.WLOGID = %1) then exception KEPT; end")
+                         .arg(kept));
+    QWidget& form = openWindow();
+    user.answers("Are you sure?", ModalResult::Yes);
+    user.reads("Sessie blijft");
+    click(form, "Button2");
+    EXPECT_EQ(times("select WLOGID, DDATEEND from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|2024-03-07 10:30:00.000", "2|2024-03-07 11:00:00.000",
+                           "3|2024-03-07 11:20:00.000"}));
+    EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
+}
+
+TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
+{
+    addSession(bakery, returns, 50);
+    addSession(bakery, bookkeeping, 70, 60);
+    addSession(fishery, returns, 10, 180);
+    timeDb().execute("update BOOKS_LOG set BBILLED = 1 where WLOGID = 3");
+    addSession(fishery, 0, 10, -60 * 24 * 40);
+    QWidget& form = openWindow();
+    choose(form, "PageControl2", "Rapportage");
+    EXPECT_EQ(rowsOf(form, "cxGrid3"),
+              (QStringList{
+                  "|||||", "Aangifte|07-03-2024 14:05:09|07-03-2024 14:55:09|0,83|50|Bakkerij Bol",
+                  "Boekhouding|07-03-2024 15:05:09|07-03-2024 16:15:09|1,17|70|Bakkerij Bol",
+                  "|||Totaal uren : 2|Totaal minuten : 120|", "|||||",
+                  "Aangifte|07-03-2024 17:05:09|07-03-2024 17:15:09|0,17|10|Visserij Vis",
+                  "|||Totaal uren : 0|Totaal minuten : 10|"}));
+
+    const QString base = folder.filePath("uren");
+    for (auto [name, index] :
+         {std::pair{"uren.xml", 1}, {"uren.html", 2}, {"uren", 3}, {"uren.txt", 4}}) {
+        user.picksFile(folder.filePath(name), index);
+        click(form, "BitBtn3");
+    }
+    EXPECT_EQ(user.lastFileRequest.filter, "XML|*.xml|HTML|*.html;*htm|Excel|*.xls|Text|*.txt");
+    EXPECT_EQ(user.lastFileRequest.filterIndex, 3);
+    EXPECT_EQ(user.lastFileRequest.start, folder.path() + "/");
+    EXPECT_EQ(user.opened.size(), 4);
+    EXPECT_EQ(user.opened.value(2), QUrl::fromLocalFile(base + ".XLS"));
+    EXPECT_EQ(readSpreadsheet(base + ".XLS").value(0).mid(0, 3),
+              (QStringList{"Werkzaamheden|Start|Eind|Uren|Minuten", "Naam : Bakkerij Bol||||",
+                           "Aangifte|@2024-3-7 14:5:9|@2024-3-7 14:55:9|#0.833333|#50"}));
+    EXPECT_THAT(readTextFile(base + ".txt"),
+                HasText("\t\t\tTotaal uren : 2\tTotaal minuten : 130"));
+    EXPECT_THAT(readFile(base + ".html"), HasText("<td>Boekhouding</td>"));
+    const auto xml = parseXml(readFile(base + ".xml"), "uren");
+    EXPECT_EQ(textOf(xml.select_node("/grid/group/row/cell[@column='Minuten']").node()), "50");
+
+    user.picksFile(folder.filePath("uren.pdf"), 3);
+    user.reads("geen bekende extensie");
+    click(form, "BitBtn3");
+    EXPECT_EQ(user.opened.size(), 4);
+    EXPECT_FALSE(QFile::exists(folder.filePath("uren.pdf")));
+}
+
+} // namespace
+} // namespace kzo::accountancy
