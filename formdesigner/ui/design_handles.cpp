@@ -164,6 +164,11 @@ void DesignHandles::drag(Handle handle, QPoint inHandle, QPoint onScreen)
     } else {
         bounds = {r.left(), r.top(), r.width() + d.x(), r.height() + d.y()};
     }
+    // A corner dragged past the opposite one leaves that one where it was.
+    if (bounds.width() < smallest && bounds.left() != r.left())
+        bounds.setLeft(r.left() + r.width() - smallest);
+    if (bounds.height() < smallest && bounds.top() != r.top())
+        bounds.setTop(r.top() + r.height() - smallest);
     setBounds(*selected_, bounds);
     show(true);
 }
