@@ -50,7 +50,8 @@ void FormDesignerTest::defineSearch(const QString& name, const QString& baseQuer
         Fields row = field.commonColumns();
         row.push_back({"WKZO_SEARCH_FIELDS_ID", ++id});
         row.push_back({"SFORMNAME", name});
-        row.push_back({"SUSESTRINGLIKE", field.SUseStringLike});
+        row.push_back({"SUSESTRINGLIKE",
+                       field.SUseStringLike.isEmpty() ? Value() : Value(field.SUseStringLike)});
         db().insert("KZO_SEARCH_FIELDS", row);
     }
 }
