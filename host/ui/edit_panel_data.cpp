@@ -3,6 +3,7 @@
 #include "host/design/data_file.h"
 #include "host/ui/edit_panel.h"
 #include "platform/db/sql_text.h"
+#include "platform/db/statement.h"
 #include "platform/io/files.h"
 
 namespace kzo {
@@ -26,9 +27,12 @@ void TEditFormItem::ExportData(const QString& file, const ProgressCallback& prog
 {
     const QString& table = checkedIdentifier(definition_.STABLE);
     Connection& db = hostConnection();
-    const Rows rows = db.query(QString("select * from %1 order by %2")
-                                   .arg(table, checkedIdentifier(definition_.SPRIMARYKEY)));
-    const Columns columns = db.describe("select * from " + table);
+    const qsizetype total = db.queryValue("select count(*) from " + table).toInt();
+    // Read as a stream: a table may be far larger than what fits in memory twice.
+    Statement rows(db, QString("select * from %1 order by %2")
+                           .arg(table, checkedIdentifier(definition_.SPRIMARYKEY)));
+    rows.open();
+    const Columns columns = *rows.columns();
     QStringList names;
     for (const Column& column : columns)
         names.append(column.name);
@@ -36,17 +40,17 @@ void TEditFormItem::ExportData(const QString& file, const ProgressCallback& prog
     AtomicFile out(file);
     out.write(dataFileHeader(table, names));
     std::vector<QString> encoded(columns.size());
-    for (std::size_t number = 0; number < rows.size(); ++number) {
-        if (number % rowsPerStep == 0
-            && stopAsked(progress, "Exporteren", qsizetype(rows.size()), qsizetype(number)))
+    qsizetype number = 0;
+    for (; rows.next(); ++number) {
+        if (number % rowsPerStep == 0 && stopAsked(progress, "Exporteren", total, number))
             return;
         for (int index = 0; index < columns.size(); ++index)
-            encoded[index] = encodeDataValue(rows[number][index], columns[index].type);
+            encoded[index] = encodeDataValue(rows[index], columns[index].type);
         out.write(dataFileLine(encoded));
     }
-    out.write(dataFileEnd(qsizetype(rows.size())));
+    out.write(dataFileEnd(number));
     out.commit();
-    stopAsked(progress, "Exporteren", qsizetype(rows.size()), qsizetype(rows.size()));
+    stopAsked(progress, "Exporteren", number, number);
 }
 
 void TEditFormItem::ImportData(const QString& file, const ProgressCallback& progress)
