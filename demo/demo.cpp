@@ -30,6 +30,7 @@ void fill(const QString& file, const QString& dataFolder)
     addBooks();
     addShipping();
     addAddressCheck();
+    addFormDesigner();
 }
 
 } // namespace

@@ -21,5 +21,6 @@ void addHistory();
 void addOpenWork();
 void addShipping();
 void addAddressCheck();
+void addFormDesigner();
 
 } // namespace kzo::demo

@@ -62,6 +62,12 @@ DesignHandles::DesignHandles(QWidget& owner, Corners corners) : QObject(&owner),
         handle->setParent(&owner);
 }
 
+QPushButton* narrow(QPushButton* button)
+{
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
+    return button;
+}
+
 void watchEntering(QWidget* control, std::function<void()> entered)
 {
     new EnterWatch(control, std::move(entered));

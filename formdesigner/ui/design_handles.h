@@ -53,6 +53,9 @@ private:
     QPoint MousePoint;
 };
 
+// A button as wide as its caption, such as "...".
+QPushButton* narrow(QPushButton* button);
+
 // Calls `entered` when the control, or any part of it, receives the focus or a click: that selects
 // a field in a designer.
 void watchEntering(QWidget* control, std::function<void()> entered);

@@ -87,6 +87,7 @@ QWidget* TDesignQuilmars::makeDetailPage()
     ScrollBox1->setWidgetResizable(false);
     cbControls = named<QComboBox>("cbControls");
     cbControls->setMinimumWidth(200);
+    cbControls->setMaximumWidth(360);
     QWidget* page = new QWidget;
     page->setLayout(hbox(
         {{vbox({cbControls,
@@ -119,8 +120,9 @@ QWidget* TDesignQuilmars::makeInspector()
     rows.addRow("Decimalen", EPersision);
     ETranslaton = named<QLineEdit>("ETranslaton");
     ETranslaton->setReadOnly(true);
-    rows.addRow(label("LTranslation", 3547),
-                hbox({{ETranslaton, 1}, button("...", "Button1", [this] { pickCaption(); })}));
+    rows.addRow(
+        label("LTranslation", 3547),
+        hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] { pickCaption(); }))}));
     EColumnOrigen = named<DropDownBox>("EColumnOrigen");
     EColumnOrigen->setEditable(true);
     EColumnOrigen->dropDown = [this] { fillColumns(); };
@@ -177,6 +179,7 @@ QWidget* TDesignQuilmars::makeInspector()
                     button("Delete", "BitBtn7", [this] { deleteTickedFields(); })})}));
     pcinspector->addTab(listPage, "List");
     pcinspector->hide();
+    pcinspector->setMaximumWidth(360);
     return pcinspector;
 }
 

@@ -164,11 +164,13 @@ QWidget* TDesignSearch::makeDetailPage()
     LSize = sizeLabel;
     rows.addRow(sizeLabel, ESize);
     LDeftext = named<QLabel>("LDeftext", "Text default search");
+    LDeftext->hide();
     rows.addRow(LDeftext);
     ETranslaton = named<QLineEdit>("ETranslaton");
     ETranslaton->setReadOnly(true);
-    rows.addRow(named<QLabel>("LTranslation", text(3547)),
-                hbox({{ETranslaton, 1}, button("...", "Button1", [this] { pickCaption(); })}));
+    rows.addRow(
+        named<QLabel>("LTranslation", text(3547)),
+        hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] { pickCaption(); }))}));
     EColumnOrigen = named<DropDownBox>("EColumnOrigen");
     EColumnOrigen->setEditable(true);
     EColumnOrigen->dropDown = [this] { fillColumns(); };
@@ -184,6 +186,8 @@ QWidget* TDesignSearch::makeDetailPage()
         vbox({&rows, hbox({button(text(3549), "BSaveAndBuild", [this] { BSaveAndBuildClick(); }),
                            button(text(3550), "BCopyAsNew", [this] { BCopyAsNewClick(); })})}));
     Pinspector->hide();
+    Pinspector->setMaximumWidth(360);
+    cbControls->setMaximumWidth(360);
 
     QWidget* page = new QWidget;
     page->setLayout(hbox({{vbox({cbControls,
