@@ -318,7 +318,8 @@ void TDesignQuilmars::ObjectToGui()
     if (column.isEmpty() || !columns.contains(column) || columns.indexOf(column) == 0)
         return;
     const QString typeName = typeNameOf(columns[column].type);
-    cbFieldType->setCurrentIndex(int(columnTypes.indexOf(typeName)));
+    if (const qsizetype index = columnTypes.indexOf(typeName); index >= 0)
+        cbFieldType->setCurrentIndex(int(index));
     if (typeName == "FLOAT") {
         const Value scale = hostConnection().queryValue(
             "SELECT b.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS a join RDB$FIELDS b on"

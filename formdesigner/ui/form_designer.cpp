@@ -59,6 +59,7 @@ TDesignQuilmars::TDesignQuilmars(QWidget* parent)
     on(&ZQEditForms, &DataSet::scrolled, this, [this] { showCopyOption(); });
     on(&ZQEditForms, &DataSet::reloaded, this, [this] { showCopyOption(); });
     showCopyOption();
+    fillColumns();
 }
 
 QWidget* TDesignQuilmars::makeTypesPage()
@@ -97,12 +98,24 @@ QWidget* TDesignQuilmars::makeTypesPage()
                           QList<Choice>{{"1 on 1 relation", 0}, {"1 to X relation ", 1}}, 2);
     bindEditor(relation, ZQEditForms, "BMULTILINE");
     rows.addRow(relation);
+    // The designer never sets a form's search; the box is kept for the column's sake.
+    auto* searchForm = named<DropDownBox>("DBCSearchForm");
+    searchForm->setEditable(true);
+    searchForm->dropDown = [searchForm] {
+        searchForm->clear();
+        for (const Row& row : hostConnection().query(
+                 "select distinct(SFORMNAME) from KZO_SEARCH_FIELDS where SCOLUMNORIGEN = 'SQL'"))
+            searchForm->addItem(row[0].toText());
+    };
+    bindEditor(searchForm, ZQEditForms, "SSEARCHFORM");
+    searchForm->hide();
     cbCopy = named<QCheckBox>("cbCopy", "Copy on insert or copy action");
     on(cbCopy, &QCheckBox::clicked, this, [this] {
         if (!ZQEditForms.isEmpty())
             ZQEditForms.edit();
     });
     rows.addRow(cbCopy);
+    rows.addRow(searchForm);
 
     Lprogress = named<QLabel>("Lprogress");
     Lprogress->installEventFilter(this);

@@ -48,7 +48,7 @@ public:
     void ClearComponents();
 
     // The panel file holds the type's name, base query and fields. A damaged file is an error, and
-    // the panel stays as it was.
+    // the panel stays as it was; a missing one gives an empty type.
     void saveToFile(const QString& path) const;
     void loadFromFile(const QString& path);
 

@@ -141,6 +141,10 @@ void TSearchPanel::saveToFile(const QString& path) const
 
 void TSearchPanel::loadFromFile(const QString& path)
 {
+    if (!QFile::exists(path)) {
+        type_ = {};
+        return rebuild();
+    }
     QJsonParseError fault;
     const QJsonDocument document = QJsonDocument::fromJson(readFile(path), &fault);
     if (fault.error != QJsonParseError::NoError)

@@ -1,6 +1,7 @@
 // An administration with designed forms and searches written straight into their tables.
 #pragma once
 
+#include "host/core_link.h"
 #include "host/design/designed_field.h"
 #include "tests/support/controls.h"
 #include "tests/support/test_administration.h"

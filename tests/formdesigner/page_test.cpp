@@ -133,6 +133,25 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
     EXPECT_EQ(page->caption(), "Extra velden");
 }
 
+TEST_F(ExtraFieldsPage, EditsARecordInAWindowOfItsOwnWhenTheHostAsks)
+{
+    const int debtor = addDebtor("Jansen");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToDebCredPlugin", "DEBTOR");
+    page->widget().setParent(&screen);
+    for (const auto& [typed, button] : {std::pair{"Ja", "btnok"}, {"Nee", "btncancel"}}) {
+        user.inWindow("Extra velden", [&](QDialog& window) {
+            type(window, "SCONTACT", typed);
+            click(window, button);
+        });
+        page->send("CONTEXT=" + QString::number(debtor));
+        EXPECT_EQ(contacts(), QStringList{QString::number(debtor) + "|Ja|250|0"}) << button;
+        EXPECT_EQ(page->widget().parentWidget(), &screen);
+        EXPECT_FALSE(isShown(screen, "PBotom"));
+    }
+}
+
 TEST_F(ExtraFieldsPage, EveryKindOfPageShowsTheFormsOfItsTable)
 {
     PluginLibrary plugin = loadPlugin("Quilmars");
