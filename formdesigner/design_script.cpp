@@ -36,32 +36,6 @@ QString typeLine(const QString& table, const QString& column, int typeIndex)
     }
 }
 
-int typeIndexOf(ColumnType type)
-{
-    switch (type) {
-    case ColumnType::Text:
-        return 0;
-    case ColumnType::SmallInt:
-    case ColumnType::Boolean:
-        return 1;
-    case ColumnType::Integer:
-    case ColumnType::BigInt:
-        return 2;
-    case ColumnType::Numeric:
-    case ColumnType::Float:
-        return 3;
-    case ColumnType::Date:
-        return 4;
-    case ColumnType::Time:
-    case ColumnType::Timestamp:
-        return 5;
-    case ColumnType::Memo:
-    case ColumnType::Blob:
-        return 6;
-    }
-    return -1;
-}
-
 } // namespace
 
 QString captionStatement(int textId)
@@ -116,7 +90,8 @@ QStringList editFormScript(const EditFormDefinition& form, const DesignedFields&
                 partial(lines);
             throw Error("Field '" + column + "' not found");
         }
-        if (const QString line = typeLine(table, column, typeIndexOf(columns[column].type));
+        if (const QString line =
+                typeLine(table, column, int(columnTypes.indexOf(typeNameOf(columns[column].type))));
             !line.isEmpty())
             lines.append(line);
     }

@@ -108,6 +108,32 @@ DerivedKeys followTableName(const QString& typedTable, const DerivedKeys& curren
     return next;
 }
 
+QString typeNameOf(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Text:
+        return "STRING";
+    case ColumnType::SmallInt:
+    case ColumnType::Boolean:
+        return "SMALLINT";
+    case ColumnType::Integer:
+    case ColumnType::BigInt:
+        return "INTEGER";
+    case ColumnType::Numeric:
+    case ColumnType::Float:
+        return "FLOAT";
+    case ColumnType::Date:
+        return "DATE";
+    case ColumnType::Time:
+    case ColumnType::Timestamp:
+        return "DATETIME";
+    case ColumnType::Memo:
+    case ColumnType::Blob:
+        return "BLOB";
+    }
+    return {};
+}
+
 QString addColumnStatement(const QString& table, const QString& column, const QString& type,
                            const QString& size, const QString& scale)
 {

@@ -29,6 +29,8 @@ DerivedKeys followTableName(const QString& typedTable, const DerivedKeys& curren
 // The database type that a new column gets, as the designer lists them.
 inline const QStringList columnTypes{"STRING",   "SMALLINT", "INTEGER",  "FLOAT", "DATE",
                                      "DATETIME", "BLOB",     "LARGEINT", ""};
+// The name in that list of a column's type.
+QString typeNameOf(ColumnType type);
 // Empty for the empty type. Size and scale must be numbers where the type has them.
 QString addColumnStatement(const QString& table, const QString& column, const QString& type,
                            const QString& size, const QString& scale);

@@ -3,6 +3,7 @@
 #include "formdesigner/form_schema.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/form_designer.h"
+#include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "host/ui/message_dialog.h"
 #include "host/ui/translation_picker.h"
@@ -41,42 +42,6 @@ const QStringList editControlTypes{"B  CheckBox",
 namespace {
 
 constexpr QSize scrollRange(1500, 2000);
-
-QString codeOf(const QString& entry)
-{
-    return entry.left(2).trimmed();
-}
-
-int numberIn(const QLineEdit* edit)
-{
-    return toInteger(edit->text().trimmed());
-}
-
-QString typeNameOf(ColumnType type)
-{
-    switch (type) {
-    case ColumnType::Text:
-        return "STRING";
-    case ColumnType::SmallInt:
-    case ColumnType::Boolean:
-        return "SMALLINT";
-    case ColumnType::Integer:
-    case ColumnType::BigInt:
-        return "INTEGER";
-    case ColumnType::Numeric:
-    case ColumnType::Float:
-        return "FLOAT";
-    case ColumnType::Date:
-        return "DATE";
-    case ColumnType::Time:
-    case ColumnType::Timestamp:
-        return "DATETIME";
-    case ColumnType::Memo:
-    case ColumnType::Blob:
-        return "BLOB";
-    }
-    return {};
-}
 
 } // namespace
 

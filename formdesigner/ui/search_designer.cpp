@@ -2,6 +2,7 @@
 
 #include "formdesigner/query_tables.h"
 #include "formdesigner/ui/drop_down_box.h"
+#include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "host/ui/translation_picker.h"
 #include "platform/db/sql_text.h"
@@ -40,16 +41,6 @@ namespace {
 
 constexpr QSize scrollRange(1500, 1500);
 const QString typeRowMark = "SQL";
-
-QString codeOf(const QString& entry)
-{
-    return entry.left(2).trimmed();
-}
-
-int numberIn(const QLineEdit* edit)
-{
-    return toInteger(edit->text().trimmed());
-}
 
 QString text(int id)
 {
