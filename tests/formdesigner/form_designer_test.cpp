@@ -1,6 +1,7 @@
 #include "formdesigner/ui/form_designer.h"
 #include "host/core_link.h"
 #include "tests/formdesigner/formdesigner_test.h"
+#include "tests/support/host_driver.h"
 
 #include <QTest>
 
@@ -91,6 +92,20 @@ TEST_F(FormDesigner, DefinesAFormWithItsTableGeneratorColumnsAndFields)
                      " 'XCONTACT' order by RDB$FIELD_POSITION"),
               (QStringList{"WXCONTACT_ID", "WACCOUNTID", "SNAME", "DBORN"}));
     EXPECT_EQ(coreLink().GetFieldLength("XCONTACT", "SNAME"), 60);
+
+    // The debtor screen now has the page, whose rows draw their keys from the generator.
+    const ScopedLocale dutch("nl_NL");
+    coreLink().WriteNwReportOp("USEQUILMARPLUGIN", "True");
+    const int debtor = addDebtor("Jansen");
+    HostDriver host(*this, {"Quilmars"});
+    host.open("Debiteuren", debtor, [&](QDialog& screen) {
+        click(screen, "bAddRow");
+        type(screen, "SNAME", "Piet");
+        type(screen, "DBORN", "1-2-1990");
+        click(screen, "bRecordOk");
+    });
+    EXPECT_EQ(select("select WXCONTACT_ID, WACCOUNTID, SNAME, DBORN from XCONTACT"),
+              QStringList{"1|" + QString::number(debtor) + "|Piet|1990-02-01"});
 }
 
 TEST_F(FormDesigner, RefusesADefinitionThatLacksAPartOrNamesWhatIsNoTable)
