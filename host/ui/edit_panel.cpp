@@ -225,6 +225,10 @@ void TEditFormItem::Save(int id)
     for (const Value& removed : std::exchange(removedKeys_, {}))
         db.execute(QString("delete from %1 where %2 = ?").arg(table, key), {removed});
     for (FormRow& row : rows_) {
+        // A single row that was never stored and holds nothing is not worth a row.
+        const bool isBlank = std::ranges::all_of(row.values, &Value::isNull);
+        if (row.key.isNull() && !definition_.BMULTILINE && isBlank)
+            continue;
         if (row.key.isNull())
             row.key = nextKey(id);
         Fields fields{{key, row.key}};

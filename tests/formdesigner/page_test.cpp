@@ -175,6 +175,10 @@ TEST_F(ExtraFieldsPage, EveryKindOfPageShowsTheFormsOfItsTable)
         const auto page = plugin.createPage(entryPoint, message);
         EXPECT_EQ(page->widget().findChildren<QWidget*>("Form_" + form).size(), 1) << entryPoint;
         EXPECT_THAT(page->widget().objectName().toStdString(), testing::StartsWith("FQuilmar"));
+        // Saving a record whose single row holds nothing stores no row.
+        page->send("EDIT=5");
+        page->send("POST=5");
+        EXPECT_EQ(select("select count(*) from XKIND" + QString::number(number)), QStringList{"0"});
     }
     const auto without = plugin.createPage("KZOAddEditItemToDebCredPlugin", "");
     EXPECT_TRUE(without->widget().findChildren<QWidget*>("AEditForm").isEmpty());
