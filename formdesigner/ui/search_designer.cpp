@@ -379,7 +379,7 @@ int TDesignSearch::nextFieldId() const
 
 void TDesignSearch::BAddClick()
 {
-    if (!aSearchPanel)
+    if (!aSearchPanel || aSearchPanel->typeName().isEmpty())
         return;
     GuiToObject();
     aSearchPanel->items().append({.id = nextFieldId(),
@@ -394,7 +394,7 @@ void TDesignSearch::BAddClick()
 
 void TDesignSearch::BCopyAsNewClick()
 {
-    if (!aSearchPanel)
+    if (!aSearchPanel || aSearchPanel->typeName().isEmpty())
         return;
     clearSelection();
     DesignedField copy{.id = nextFieldId(),

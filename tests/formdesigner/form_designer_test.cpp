@@ -3,6 +3,7 @@
 #include "tests/formdesigner/formdesigner_test.h"
 #include "tests/support/host_driver.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace kzo::formdesigner {
@@ -189,6 +190,49 @@ TEST_F(FormDesigner, GeneratesFieldsFromTheColumnsOfTheTable)
               (QStringList{"BOK|B|460|20|0|", "DDAY|D|310|20|0|", "FPRICE|F|160|20|0|",
                            "LMEMO|M|610|20|0|", "SNAME|S|10|20|30|", "WACCOUNTID|OA|760|20|0|",
                            "WGROUPID|IL|910|20|0|GROUPS26", "WSTOCK_GROUP|S|10|60|0|"}));
+}
+
+} // namespace
+} // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(FormDesigner, KeepsPendingEditsWhenAnotherFieldIsSelectedAndShowsANewCaptionAtOnce)
+{
+    defineForm("TWO", "DEBTOR", "XTWO", "WACCOUNTID", false,
+               {{.id = 1,
+                 .SColumnOrigen = "SFIRST",
+                 .WControlX = 10,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20},
+                {.id = 2,
+                 .SColumnOrigen = "SSECOND",
+                 .WControlX = 150,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20}},
+               {"varchar(10)", "varchar(10)"});
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn4");
+        QTest::mouseClick(&control<QWidget>(window, "SFIRST"), Qt::LeftButton);
+        type(window, "ETop", "77");
+        user.inWindow("Kies een tekst", [&](QDialog& picker) {
+            type(picker, "eNewText", "Roepnaam");
+            click(picker, "bAddText");
+            click(picker, "bOk");
+        });
+        click(window, "Button1");
+        EXPECT_EQ(control<QLabel>(window, "SFIRST_LABEL").text(), "Roepnaam");
+        QTest::mouseClick(&control<QWidget>(window, "SSECOND"), Qt::LeftButton);
+        EXPECT_EQ(textOf(window, "ETop"), "20");
+        click(window, "BSave");
+    });
+    TDesignQuilmars().showModal();
+    EXPECT_EQ(select("select SCOLUMNORIGEN, WCONTROLY, f.SDESCRIPTION from KZO_EDIT_FIELDS left"
+                     " join FREETRANSLATE f on -f.WTRNID = WCOLUMNTRANSLATION order by 1"),
+              (QStringList{"SFIRST|77|Roepnaam", "SSECOND|20|null"}));
 }
 
 } // namespace
