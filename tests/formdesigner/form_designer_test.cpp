@@ -4,6 +4,7 @@
 #include "tests/support/host_driver.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 namespace kzo::formdesigner {
@@ -233,6 +234,44 @@ TEST_F(FormDesigner, KeepsPendingEditsWhenAnotherFieldIsSelectedAndShowsANewCapt
     EXPECT_EQ(select("select SCOLUMNORIGEN, WCONTROLY, f.SDESCRIPTION from KZO_EDIT_FIELDS left"
                      " join FREETRANSLATE f on -f.WTRNID = WCOLUMNTRANSLATION order by 1"),
               (QStringList{"SFIRST|77|Roepnaam", "SSECOND|20|null"}));
+}
+
+} // namespace
+} // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(FormDesigner, DeletesTheSelectedFieldOrTheTickedOnes)
+{
+    DesignedFields fields;
+    for (int id = 1; id <= 4; ++id)
+        fields.append({.id = id,
+                       .SColumnOrigen = "S" + QString::number(id),
+                       .WControlX = 10 + 110 * id,
+                       .WControly = 20,
+                       .WControlWidth = 100,
+                       .WControlHeigth = 20});
+    defineForm("FOUR", "DEBTOR", "XFOUR", "WACCOUNTID", false, fields,
+               {"varchar(5)", "varchar(5)", "varchar(5)", "varchar(5)"});
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn4");
+        QTest::mouseClick(&control<QWidget>(window, "S1"), Qt::LeftButton);
+        user.answers("Delete control ?", ModalResult::No);
+        click(window, "BDelete");
+        user.answers("Delete control ?", ModalResult::Yes);
+        click(window, "BDelete");
+        EXPECT_FALSE(control<QWidget>(window, "BMiddle").isVisible());
+        click(window, "BitBtn6");
+        auto& list = control<QListWidget>(window, "CheckListBox1");
+        EXPECT_EQ(list.item(2)->text(), "@S3");
+        list.item(2)->setCheckState(Qt::Checked);
+        list.item(3)->setCheckState(Qt::Checked);
+        click(window, "BitBtn7");
+        click(window, "BSave");
+    });
+    TDesignQuilmars().showModal();
+    EXPECT_EQ(select("select SCOLUMNORIGEN from KZO_EDIT_FIELDS"), QStringList{"S2"});
 }
 
 } // namespace

@@ -137,3 +137,39 @@ TEST_F(SearchDesigner, FiltersTheHostsListsAndTakesQuotesAsText)
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(SearchDesigner, CopiesTheInspectorsValuesAsANewFieldAndDeletesWithoutAQuestion)
+{
+    defineSearch("ZOEK", debtorQuery,
+                 {{.SColumnOrigen = "a.SDESCRIPTION",
+                   .WControlX = 10,
+                   .WControly = 20,
+                   .WControlWidth = 100,
+                   .WControlHeigth = 20,
+                   .WLength = 30,
+                   .SUseStringLike = "B"}});
+    db().execute(
+        "insert into KZO_SEARCH_FIELDS (WKZO_SEARCH_FIELDS_ID, SFORMNAME) values (70, 'X')");
+    user.inWindow("Zoekschermen ontwerpen", [&](QDialog& window) {
+        doubleClickCell(window, "DBGrid1", 0);
+        QTest::mouseClick(&control<QWidget>(window, "SDESCRIPTION"), Qt::LeftButton);
+        type(window, "ELeft", "200");
+        type(window, "EColumnOrigen", "a.SACCOUNTCODE");
+        click(window, "BCopyAsNew");
+        EXPECT_EQ(textOf(window, "EId"), "71");
+        click(window, "BDelete");
+        EXPECT_FALSE(control<QWidget>(window, "BMiddle").isVisible());
+        click(window, "BSave");
+    });
+    TDesignSearch().showModal();
+    EXPECT_EQ(select("select WKZO_SEARCH_FIELDS_ID, SCOLUMNORIGEN, WCONTROLX, WLENGTH,"
+                     " SUSESTRINGLIKE from KZO_SEARCH_FIELDS where SFORMNAME = 'ZOEK' and"
+                     " SCOLUMNORIGEN <> 'SQL'"),
+              QStringList{"2|a.SDESCRIPTION|10|30|B"});
+}
+
+} // namespace
+} // namespace kzo::formdesigner
