@@ -213,9 +213,16 @@ Value TEditFormItem::nextKey(int masterId) const
 
 void TEditFormItem::Save(int id)
 {
-    if (!hostConnection().tableExists(definition_.STABLE))
-        return;
     keepShownRow();
+    if (!hostConnection().tableExists(definition_.STABLE)) {
+        const bool holdsValues = std::ranges::any_of(rows_, [](const FormRow& row) {
+            return !std::ranges::all_of(row.values, &Value::isNull);
+        });
+        if (holdsValues)
+            throw Error("Tabel " + definition_.STABLE + " van formulier " + definition_.SFORMNAME
+                        + " bestaat niet; wat daar is ingevuld, is niet opgeslagen.");
+        return;
+    }
     const QString& table = checkedIdentifier(definition_.STABLE);
     const QString& key = checkedIdentifier(definition_.SPRIMARYKEY);
     const QString& sub = checkedIdentifier(definition_.SSUBKEY);

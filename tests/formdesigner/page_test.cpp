@@ -131,6 +131,14 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
     page->send("DELETEX=" + QString::number(debtor + 1));
     EXPECT_EQ(contacts().size(), 1);
     EXPECT_EQ(page->caption(), "Extra velden");
+
+    // Without its table a form cannot keep what was typed, and says so.
+    db().execute("drop table XCONTACT");
+    page->send("EDIT=" + QString::number(debtor));
+    type(screen, "SCONTACT", "Weg");
+    EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
+              "Tabel XCONTACT van formulier CONTACT bestaat niet; wat daar is ingevuld, is niet"
+              " opgeslagen.");
 }
 
 TEST_F(ExtraFieldsPage, EditsARecordInAWindowOfItsOwnWhenTheHostAsks)
