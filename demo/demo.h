@@ -24,5 +24,6 @@ void addAddressCheck();
 void addProductFeeds();
 // Makes the office, its second client and the time database beside demo.fdb.
 void addTimeRegistration(const QString& folder);
+void addFormDesigner();
 
 } // namespace kzo::demo

@@ -18,6 +18,11 @@ void writeToBuffer(char16_t** buffer, const QString& text)
     *std::copy_n(text.utf16(), text.size(), *buffer) = 0;
 }
 
+void writeCutToBuffer(char16_t** buffer, const QString& text)
+{
+    writeToBuffer(buffer, text.left(bufferCapacity));
+}
+
 void PluginInfo::writeTo(std::int32_t* name, std::int32_t* group, char16_t** buffer) const noexcept
 {
     *name = nameId;

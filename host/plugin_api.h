@@ -21,6 +21,8 @@ inline constexpr qsizetype bufferCapacity = 4096;
 QString textFrom(const char16_t* text);
 // A text that does not fit is an error, and nothing is written.
 void writeToBuffer(char16_t** buffer, const QString& text);
+// For the hosts that take the first units of a text that is too long.
+void writeCutToBuffer(char16_t** buffer, const QString& text);
 
 // The body of KZOGetPluginInfo. It never raises.
 struct PluginInfo {

@@ -24,6 +24,8 @@ struct DesignedField {
     // Of an edit field.
     QString SDefaultValue;
     bool BEnabled = true;
+    // Marked for removal by a designer; its row goes when the design is saved.
+    bool Delete = false;
 
     QRect place() const { return {WControlX, WControly, WControlWidth, WControlHeigth}; }
     void setPlace(QRect place);

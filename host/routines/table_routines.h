@@ -17,6 +17,13 @@ struct TDatabaseTableRoutines {
     static QString ReplaceParams(const QString& text, const NameValues& params);
     // A line break inside a value becomes a blank.
     static NameValues GetDatasetAsParamString(const Row& row);
+
+    // One INSERT statement, ended by ";", that writes the row again, with the values of up to two
+    // columns replaced by SQL expressions. Without withNulls, columns that are null are left out.
+    static QString ExportAsSqlInsert(const Row& row, const QString& table, bool withNulls,
+                                     const QString& keyColumn, const QString& keyExpression,
+                                     const QString& otherColumn = {},
+                                     const QString& otherExpression = {});
 };
 
 } // namespace kzo

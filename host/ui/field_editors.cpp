@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace kzo {
@@ -123,7 +124,13 @@ QList<Choice> entriesOf(const QString& source)
 {
     QList<Choice> entries;
     const QString firstWord = source.simplified().section(u' ', 0, 0).toLower();
-    if (firstWord == "select" || firstWord == "with") {
+    static const QRegularExpression groupType(R"(^GROUPS(\d+)$)");
+    if (const auto group = groupType.match(source.trimmed()); group.hasMatch()) {
+        for (const Row& row : hostConnection().query("select WGROUPID, SDESCRIPTION from GROUPS"
+                                                     " where WGROUPTYPEID = ? order by 2",
+                                                     {group.captured(1).toInt()}))
+            entries.append({row[1].toText(), row[0]});
+    } else if (firstWord == "select" || firstWord == "with") {
         for (const Row& row : hostConnection().query(source))
             entries.append({row[row.columns().size() > 1 ? 1 : 0].toText(), row[0]});
     } else {

@@ -5,8 +5,9 @@
 //     OC OD OG OT OB OA OS the host's lookup (OR among all accounts); OX a record of another
 //     designed search
 //
-// The extra data of a list is a select of key and name, or the entries themselves, one a line. That
-// of a lookup is an extra condition, and that of OX the name of the other search.
+// The extra data of a list is a select of key and name, "GROUPS" and a group type, or the entries
+// themselves, one a line. That of a lookup is an extra condition, and that of OX the name of the
+// other search.
 #pragma once
 
 #include "host/design/designed_field.h"

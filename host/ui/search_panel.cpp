@@ -62,9 +62,12 @@ void TSearchPanel::SetLookupType(const QString& name)
 void TSearchPanel::rebuild()
 {
     shown_.clear();
-    surface_->build(type_.fields, FieldUse::Search);
+    surface_->build(type_.fields, isDesign_ ? FieldUse::Design : FieldUse::Search);
     shown_ = type_.fields;
-    restoreValues();
+    if (isDesign_)
+        hideDeleted();
+    else
+        restoreValues();
 }
 
 QString TSearchPanel::GetClause() const

@@ -31,6 +31,27 @@ public:
     // Keeps what was entered for the next time.
     void SaveCollection() const;
 
+    // Design: the fields are placed rather than searched, and no SQL of theirs runs. Items marked
+    // Delete keep their place among the controls, hidden.
+    void SetEditor(bool isDesign);
+    bool isEditor() const { return isDesign_; }
+    const QString& typeName() const { return type_.name; }
+    // Without loading anything.
+    void setTypeName(const QString& name) { type_.name = name; }
+    const QList<FieldControls>& controls() const { return surface_->controls(); }
+    FieldSurface& container() const { return *surface_; }
+    // The item of the control takes its place.
+    void UpdateFromActiveControl(QWidget* control);
+    // Writes the items as field rows of the type: those with id 0 get new ids, those marked
+    // Delete go. The type row is left as it is.
+    void SaveEditedToDatabase();
+    void ClearComponents();
+
+    // The panel file holds the type's name, base query and fields. A damaged file is an error, and
+    // the panel stays as it was; a missing one gives an empty type.
+    void saveToFile(const QString& path) const;
+    void loadFromFile(const QString& path);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -38,11 +59,13 @@ private:
     void search();
     void clear();
     void restoreValues();
+    void hideDeleted();
 
     SearchType type_;
     DesignedFields shown_;
     FieldSurface* surface_;
     std::function<void()> onSearch_;
+    bool isDesign_ = false;
 };
 
 } // namespace kzo

@@ -1,0 +1,232 @@
+#include "host/design/data_file.h"
+
+#include "platform/error.h"
+
+namespace kzo {
+namespace {
+
+constexpr char signature[] = "KZO-DATA 1";
+const QString nullText = QStringLiteral("\\N");
+
+QString escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'\t':
+            out += u"\\t";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString unescaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != u'\\') {
+            out += text[at];
+            continue;
+        }
+        if (++at == text.size())
+            throw Error("een tekst eindigt op een losse \\");
+        switch (text[at].unicode()) {
+        case u'\\':
+            out += u'\\';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        default:
+            throw Error(QString("onbekend teken na \\: %1").arg(text[at]));
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void unreadable(const QString& text)
+{
+    throw Error("\"" + text + "\" is geen geldige waarde");
+}
+
+} // namespace
+
+QString encodeDataValue(const Value& value, ColumnType type)
+{
+    if (value.isNull())
+        return nullText;
+    switch (type) {
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+    case ColumnType::BigInt:
+    case ColumnType::Boolean:
+        return QString::number(value.toInt64());
+    case ColumnType::Numeric:
+        return value.toDecimal().toPlainText();
+    case ColumnType::Float:
+        return QString::number(value.toDouble(), 'g', 17);
+    case ColumnType::Date:
+        return value.toDate().toString(Qt::ISODate);
+    case ColumnType::Time:
+        return value.toTime().toString(Qt::ISODateWithMs);
+    case ColumnType::Timestamp:
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    case ColumnType::Blob:
+        return QString::fromLatin1(value.toBytes().toBase64());
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return escaped(value.toText());
+    }
+    return escaped(value.toText());
+}
+
+Value decodeDataValue(const QString& text, ColumnType type)
+{
+    if (text == nullText)
+        return {};
+    bool ok = true;
+    switch (type) {
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+    case ColumnType::BigInt:
+    case ColumnType::Boolean: {
+        const qint64 number = text.toLongLong(&ok);
+        if (!ok)
+            unreadable(text);
+        return number;
+    }
+    case ColumnType::Numeric: {
+        const auto number = Decimal::parse(text);
+        if (!number)
+            unreadable(text);
+        return *number;
+    }
+    case ColumnType::Float: {
+        const double number = text.toDouble(&ok);
+        if (!ok)
+            unreadable(text);
+        return Value(number);
+    }
+    case ColumnType::Date: {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (!date.isValid())
+            unreadable(text);
+        return date;
+    }
+    case ColumnType::Time: {
+        const QTime time = QTime::fromString(text, Qt::ISODateWithMs);
+        if (!time.isValid())
+            unreadable(text);
+        return time;
+    }
+    case ColumnType::Timestamp: {
+        const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (!moment.isValid())
+            unreadable(text);
+        return Value::Timestamp{moment.date(), moment.time()};
+    }
+    case ColumnType::Blob: {
+        const auto bytes = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes)
+            unreadable(text);
+        return *bytes;
+    }
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return unescaped(text);
+    }
+    return unescaped(text);
+}
+
+QByteArray dataFileHeader(const QString& table, const QStringList& columns)
+{
+    return QString("%1\nTABLE\t%2\nCOLUMNS\t%3\n")
+        .arg(signature, table, columns.join(u'\t'))
+        .toUtf8();
+}
+
+QByteArray dataFileLine(const std::vector<QString>& encoded)
+{
+    QByteArray line;
+    for (const QString& value : encoded) {
+        if (!line.isEmpty())
+            line += '\t';
+        line += value.toUtf8();
+    }
+    return line + '\n';
+}
+
+QByteArray dataFileEnd(qsizetype rowCount)
+{
+    return "END\t" + QByteArray::number(rowCount) + '\n';
+}
+
+Error damagedDataFile(qsizetype line, const QString& what)
+{
+    return Error(QString("Het gegevensbestand is beschadigd (regel %1): %2.").arg(line).arg(what));
+}
+
+std::vector<QString> DataFile::valuesOf(std::size_t row) const
+{
+    const QString line = QString::fromUtf8(rows[row]);
+    std::vector<QString> values;
+    values.reserve(columns.size());
+    for (const QStringView value : QStringView(line).split(u'\t'))
+        values.push_back(value.toString());
+    if (qsizetype(values.size()) != columns.size())
+        throw damagedDataFile(firstRowLine + qsizetype(row), "het aantal waarden klopt niet");
+    return values;
+}
+
+DataFile parseDataFile(const QByteArray& content)
+{
+    std::vector<QByteArrayView> lines;
+    for (qsizetype start = 0; start < content.size();) {
+        const qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            throw damagedDataFile(qsizetype(lines.size()) + 1,
+                                  "de laatste regel is niet afgemaakt");
+        lines.push_back(QByteArrayView(content).sliced(start, end - start));
+        start = end + 1;
+    }
+    if (lines.size() < 4 || lines[0] != signature)
+        throw damagedDataFile(1, "dit is geen gegevensbestand van een formulier");
+    const auto tagged = [&](std::size_t index, QByteArrayView tag) {
+        const QString line = QString::fromUtf8(lines[index]);
+        if (!line.startsWith(QString::fromLatin1(tag) + u'\t'))
+            throw damagedDataFile(qsizetype(index) + 1,
+                                  "\"" + QString::fromLatin1(tag) + "\" ontbreekt");
+        return line.mid(tag.size() + 1);
+    };
+    DataFile file{tagged(1, "TABLE"), tagged(2, "COLUMNS").split(u'\t')};
+    const std::size_t last = lines.size() - 1;
+    bool ok = false;
+    const qsizetype count = tagged(last, "END").toLongLong(&ok);
+    if (!ok || count != qsizetype(last) - 3)
+        throw damagedDataFile(qsizetype(last) + 1, "het aantal rijen klopt niet");
+    file.rows.assign(lines.begin() + 3, lines.begin() + qsizetype(last));
+    return file;
+}
+
+} // namespace kzo

@@ -1,0 +1,203 @@
+#include "formdesigner/settings.h"
+#include "host/plugin_api.h"
+#include "hostapp/plugin_library.h"
+#include "tests/formdesigner/formdesigner_test.h"
+#include "tests/support/host_driver.h"
+
+#include <QListWidget>
+
+namespace kzo::formdesigner {
+namespace {
+
+class ExtraFieldsPage : public FormDesignerTest {
+protected:
+    ExtraFieldsPage()
+    {
+        settings::enabled.write(true);
+        defineForm("CONTACT", "DEBTOR", "XCONTACT", "WACCOUNTID", false,
+                   {{.id = 1,
+                     .SColumnOrigen = "SCONTACT",
+                     .WControlX = 10,
+                     .WControly = 20,
+                     .WControlWidth = 150,
+                     .WControlHeigth = 20,
+                     .SControlType = "S",
+                     .WLength = 40},
+                    {.id = 2,
+                     .SColumnOrigen = "FCREDIT",
+                     .WControlX = 170,
+                     .WControly = 20,
+                     .WControlWidth = 80,
+                     .WControlHeigth = 20,
+                     .SControlType = "F",
+                     .SDefaultValue = "250"},
+                    {.id = 3,
+                     .SColumnOrigen = "BVIP",
+                     .WControlX = 10,
+                     .WControly = 60,
+                     .WControlWidth = 80,
+                     .WControlHeigth = 20,
+                     .SControlType = "B"}},
+                   {"varchar(40)", "numeric(12,2)", "smallint"});
+        defineForm("PHONES", "DEBTOR", "XPHONE", "WACCOUNTID", true,
+                   {{.id = 4,
+                     .SColumnOrigen = "SNUMBER",
+                     .WControlX = 10,
+                     .WControly = 20,
+                     .WControlWidth = 120,
+                     .WControlHeigth = 20,
+                     .SControlType = "S",
+                     .WLength = 20}},
+                   {"varchar(20)"});
+    }
+
+    QStringList contacts()
+    {
+        return select("select WACCOUNTID, SCONTACT, FCREDIT, BVIP from XCONTACT order by 1");
+    }
+    QStringList phones()
+    {
+        return select("select WACCOUNTID, SNUMBER from XPHONE order by WXPHONE_ID");
+    }
+};
+
+TEST_F(ExtraFieldsPage, StoresCopiesAndDeletesItsRowsWithTheDebtor)
+{
+    const int debtor = addDebtor("Jansen");
+    HostDriver host(*this, {"Quilmars"});
+    host.open("Debiteuren", debtor, [&](QDialog& screen) {
+        EXPECT_EQ(textOf(screen, "FCREDIT"), "250");
+        type(screen, "SCONTACT", "Piet 'de' Vries");
+        click(screen, "BVIP");
+        click(screen, "bAddRow");
+        type(screen, "SNUMBER", "06-1");
+        click(screen, "bAddRow");
+        type(screen, "SNUMBER", "06-2");
+        click(screen, "bRecordOk");
+    });
+    EXPECT_EQ(contacts(), QStringList{QString::number(debtor) + "|Piet 'de' Vries|250|1"});
+    EXPECT_EQ(phones(),
+              (QStringList{QString::number(debtor) + "|06-1", QString::number(debtor) + "|06-2"}));
+
+    host.open("Debiteuren", debtor, [&](QDialog& screen) {
+        EXPECT_EQ(textOf(screen, "SCONTACT"), "Piet 'de' Vries");
+        auto& rows = control<QListWidget>(screen, "lbRows");
+        EXPECT_EQ(rows.count(), 2);
+        rows.setCurrentRow(0);
+        click(screen, "bDeleteRow");
+        type(screen, "SCONTACT", "Anna");
+        click(screen, "bRecordOk");
+    });
+    EXPECT_EQ(contacts(), QStringList{QString::number(debtor) + "|Anna|250|1"});
+    EXPECT_EQ(phones(), QStringList{QString::number(debtor) + "|06-2"});
+
+    host.copy("Debiteuren", debtor, [&](QDialog& screen) {
+        EXPECT_EQ(textOf(screen, "SCONTACT"), "Anna");
+        type(screen, "SDESCRIPTION", "Jansen 2");
+        click(screen, "bRecordOk");
+    });
+    const int copy = db().queryValue("select max(WACCOUNTID) from ACCOUNT").toInt();
+    EXPECT_EQ(contacts(), (QStringList{QString::number(debtor) + "|Anna|250|1",
+                                       QString::number(copy) + "|Anna|250|1"}));
+    EXPECT_EQ(phones().size(), 2);
+
+    host.remove("Debiteuren", debtor);
+    EXPECT_EQ(contacts(), QStringList{QString::number(copy) + "|Anna|250|1"});
+    EXPECT_EQ(phones(), QStringList{QString::number(copy) + "|06-2"});
+}
+
+TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefaults)
+{
+    const int debtor = addDebtor("Jansen");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToDebCredPlugin", "DEBTOR");
+    page->widget().setParent(&screen);
+    screen.show();
+    page->send("EDIT=" + QString::number(debtor));
+    type(screen, "SCONTACT", "Kees");
+    page->send("CANCEL");
+    EXPECT_EQ(textOf(screen, "SCONTACT"), "");
+    page->send("NEW");
+    EXPECT_EQ(textOf(screen, "FCREDIT"), "250");
+    type(screen, "SCONTACT", "Nieuw");
+    page->send("POST=" + QString::number(debtor));
+    EXPECT_EQ(contacts(), QStringList{QString::number(debtor) + "|Nieuw|250|0"});
+
+    // A document copy takes the rows of one document to another in one message.
+    page->send("COPYDOC=" + QString::number(debtor)
+               + "\r\nCOPYDOCTO=" + QString::number(debtor + 1));
+    EXPECT_EQ(contacts().size(), 2);
+    page->send("DELETEX=" + QString::number(debtor + 1));
+    EXPECT_EQ(contacts().size(), 1);
+    EXPECT_EQ(page->caption(), "Extra velden");
+
+    // Without its table a form cannot keep what was typed, and says so.
+    db().execute("drop table XCONTACT");
+    page->send("EDIT=" + QString::number(debtor));
+    type(screen, "SCONTACT", "Weg");
+    EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
+              "Tabel XCONTACT van formulier CONTACT bestaat niet; wat daar is ingevuld, is niet"
+              " opgeslagen.");
+}
+
+TEST_F(ExtraFieldsPage, EditsARecordInAWindowOfItsOwnWhenTheHostAsks)
+{
+    const int debtor = addDebtor("Jansen");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToDebCredPlugin", "DEBTOR");
+    page->widget().setParent(&screen);
+    for (const auto& [typed, button] : {std::pair{"Ja", "btnok"}, {"Nee", "btncancel"}}) {
+        user.inWindow("Extra velden", [&](QDialog& window) {
+            type(window, "SCONTACT", typed);
+            click(window, button);
+        });
+        page->send("CONTEXT=" + QString::number(debtor));
+        EXPECT_EQ(contacts(), QStringList{QString::number(debtor) + "|Ja|250|0"}) << button;
+        EXPECT_EQ(page->widget().parentWidget(), &screen);
+        EXPECT_FALSE(isShown(screen, "PBotom"));
+    }
+}
+
+TEST_F(ExtraFieldsPage, EveryKindOfPageShowsTheFormsOfItsTable)
+{
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    struct Case {
+        const char* entryPoint;
+        const char* message;
+        const char* master;
+    };
+    int number = 0;
+    for (const auto& [entryPoint, message, master] :
+         std::initializer_list<Case>{{"KZOAddEditItemToDocPlugin", "", "DOCHEAD"},
+                                     {"KZOAddEditItemToDebCredPlugin", "creditor", "CREDITOR"},
+                                     {"KZOAddEditItemToStockPlugin", "", "STOCK"},
+                                     {"KZOAddEditItemToProjectsPlugin", "", "JOBPROJECT"},
+                                     {"KZOAddEditItemToAgendaPlugin", "", "EVENTS"},
+                                     {"KZOAddEditItemToOptionsPlugin", "26", "GROUPS26"},
+                                     {"KZOAddEditItemToGroupsPlugin", "7", "GROUPS7"}}) {
+        const QString form = "F" + QString::number(++number);
+        defineForm(form, master, "XKIND" + QString::number(number), "WKEY", false,
+                   {{.id = 100 + number, .SColumnOrigen = "STEXT"}}, {"varchar(10)"});
+        const auto page = plugin.createPage(entryPoint, message);
+        EXPECT_EQ(page->widget().findChildren<QWidget*>("Form_" + form).size(), 1) << entryPoint;
+        EXPECT_THAT(page->widget().objectName().toStdString(), testing::StartsWith("FQuilmar"));
+        // Saving a record whose single row holds nothing stores no row.
+        page->send("EDIT=5");
+        page->send("POST=5");
+        EXPECT_EQ(select("select count(*) from XKIND" + QString::number(number)), QStringList{"0"});
+    }
+    const auto without = plugin.createPage("KZOAddEditItemToDebCredPlugin", "");
+    EXPECT_TRUE(without->widget().findChildren<QWidget*>("AEditForm").isEmpty());
+    without->send("EDIT=1");
+
+    const auto first = plugin.createPage("KZOAddEditItemToStockPlugin");
+    const auto second = plugin.createPage("KZOAddEditItemToStockPlugin");
+    EXPECT_NE(first->widget().objectName(), second->widget().objectName());
+    second->send("REINIT=DOCHEAD");
+    EXPECT_EQ(second->widget().findChildren<QWidget*>("Form_F1").size(), 1);
+}
+
+} // namespace
+} // namespace kzo::formdesigner
