@@ -144,6 +144,8 @@ TEST_F(BookingCheck, ThePurchaseCheckWantsTwoVatLinesFromOutsideTheEu)
     const int abroad = relation(Creditor, "Ver", "USA");
     const int nowhere = relation(Creditor, "Nergens", "");
     const int customer = relation(Debtor, "Klant", "Nederland");
+    const int plain = relation(Creditor, "Kaal", "Belgium");
+    const int europe = relation(Creditor, "Buur", "Belgium", "BE9");
     const QString A = TDataBaseRoutines::GetAccountCode(abroad);
     book(1, standard::purchaseJournal, home, {{purchases}}, {standard::purchaseTax});
     book(2, standard::purchaseJournal, abroad, {{purchases}},
@@ -152,26 +154,36 @@ TEST_F(BookingCheck, ThePurchaseCheckWantsTwoVatLinesFromOutsideTheEu)
     book(4, standard::purchaseJournal, home, {{purchases}}, {standard::highTax});
     book(5, standard::purchaseJournal, nowhere, {{purchases}});
     book(6, standard::purchaseJournal, customer, {{purchases}}, {standard::purchaseTax});
+    book(7, standard::purchaseJournal, plain, {{purchases}});
+    book(8, standard::purchaseJournal, europe, {{purchases}}, {standard::purchaseTax});
+    book(9, standard::purchaseJournal, europe, {{purchases}});
     choose(*form, "PageControl3", "Controle crediteuren");
     form->findChild<QDateEdit*>("DateTimePicker3")->setDate({2024, 1, 1});
     form->findChild<QDateEdit*>("DateTimePicker4")->setDate({2024, 12, 31});
 
     const QString N = TDataBaseRoutines::GetAccountCode(nowhere);
-    EXPECT_EQ(check("BitBtn6", "MCredCheck"),
-              (QStringList{"Controle 6 boekingen.",
-                           "Inkoop buiten EU heeft niet 2 X BTW  batid:3 R3  rekening " + A
-                               + " Ver tegenrek=1520",
-                           "BTW is verkoop of verborgen btw4  rekening "
-                               + TDataBaseRoutines::GetAccountCode(home) + " Thuis tegenrek=1500",
-                           "Rekening " + N
-                               + " Nergens heeft geen ICLTYPE Controleer land en ICLType bij "
-                                 "land.R5",
-                           "Inkoop heeft geen BTW batid:5  rekening " + N + " Nergens tegenrek=",
-                           "Debiteuren verkopen 6  rekening "
-                               + TDataBaseRoutines::GetAccountCode(customer) + " Klant",
-                           "Einde check"}));
-    EXPECT_EQ(rowsOf(*form, "cxGrid5").size(), 4);
-    EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 4) << "the two pages share the list";
+    EXPECT_EQ(
+        check("BitBtn6", "MCredCheck"),
+        (QStringList{
+            "Controle 9 boekingen.",
+            "Inkoop buiten EU heeft niet 2 X BTW  batid:3 R3  rekening " + A + " Ver tegenrek=1520",
+            "BTW is verkoop of verborgen btw4  rekening " + TDataBaseRoutines::GetAccountCode(home)
+                + " Thuis tegenrek=1500",
+            "Rekening " + N
+                + " Nergens heeft geen ICLTYPE Controleer land en ICLType bij "
+                  "land.R5",
+            "Inkoop heeft geen BTW batid:5  rekening " + N + " Nergens tegenrek=",
+            "Debiteuren verkopen 6  rekening " + TDataBaseRoutines::GetAccountCode(customer)
+                + " Klant",
+            "Inkoop binnen EU geen btw nr heeft geen BTW voor land:Belgium batid:7 R7 "
+            " rekening "
+                + TDataBaseRoutines::GetAccountCode(plain) + " Kaal tegenrek=",
+            "Inkoop binnen EU MET btw nr heeft BTW voor land:Belgium batid:8 R8 "
+            " rekening "
+                + TDataBaseRoutines::GetAccountCode(europe) + " Buur tegenrek=1520 BTWNR BE9",
+            "Einde check"}));
+    EXPECT_EQ(rowsOf(*form, "cxGrid5").size(), 6);
+    EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 6) << "the two pages share the list";
 }
 
 TEST_F(BookingCheck, AFindingThatOverflowsTheRemarkStaysWholeInTheMemo)
