@@ -355,6 +355,8 @@ void TDesignSearch::showTypeControls()
 void TDesignSearch::rebuildAndSelect(int index)
 {
     clearSelection();
+    if (!aSearchPanel)
+        return;
     aSearchPanel->rebuild();
     HandelEditorEvents();
     if (index < 0 || index >= aSearchPanel->controls().size())
