@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/io/secret_box.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 
@@ -40,6 +41,9 @@ public:
     QObject* HostApplication() const { return application_; }
     void SetAApplication(QObject* application);
     static void SetPersistentProp(const char* property, QObject& component, const QString& value);
+    // A picture of the host's own, by name: "Ok", "Cancel", "Add", "Delete", "Save", "Open",
+    // "Search". An unknown name gives an empty icon.
+    static QIcon LoadImage(const QString& name, int size);
 
     // Stored at once. Plug-ins declare theirs through host/settings.h.
     QString ReadNwReportOp(const QString& key, const QString& fallback = {});

@@ -31,6 +31,9 @@ TFQuilmar::TFQuilmar() : Page(freePageName(), coreLink().GetTextLang(pageCaption
     ok->setDefault(true);
     QPushButton* cancel = button(coreLink().GetTextLangNoAmp(168), "btncancel",
                                  [this] { closeWith(ModalResult::Cancel); });
+    constexpr int glyphSize = 16;
+    ok->setIcon(TDMQXCoreLink::LoadImage("Ok", glyphSize));
+    cancel->setIcon(TDMQXCoreLink::LoadImage("Cancel", glyphSize));
     QWidget* bar = panel("PBotom", hbox({stretch, ok, cancel}));
     setLayout(vbox({bar}));
     layout()->setContentsMargins({});

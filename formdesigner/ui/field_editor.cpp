@@ -298,6 +298,8 @@ void TDesignQuilmars::ObjectToGui()
 void TDesignQuilmars::rebuildAndSelect(int form, int field)
 {
     clearSelection();
+    if (!aSearchPanel)
+        return;
     aSearchPanel->BuildGui();
     HandelEditorEvents();
     const auto& items = aSearchPanel->Forms().items();

@@ -49,7 +49,11 @@ TDesignQuilmars::TDesignQuilmars(QWidget* parent)
     PageControl1->addTab(tsDetail, text(930));
     PageControl1->tabBar()->hide();
     on(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl1->currentWidget() == tsDetail)
+        const bool isDetail = PageControl1->currentWidget() == tsDetail;
+        // Enter applies what the page shows.
+        findChild<QPushButton*>("BSaveForm")->setDefault(!isDetail);
+        findChild<QPushButton*>("BSaveAndBuild")->setDefault(isDetail);
+        if (isDetail)
             InitSearchEdit(true);
     });
     setLayout(vbox({PageControl1}));

@@ -67,7 +67,11 @@ TDesignSearch::TDesignSearch(QWidget* parent)
     PageControl1->addTab(tsTypes, text(1079));
     PageControl1->addTab(tsDetail, text(930));
     on(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl1->currentWidget() == tsDetail)
+        const bool isDetail = PageControl1->currentWidget() == tsDetail;
+        // Enter applies what the page shows.
+        findChild<QPushButton*>("BPostType")->setDefault(!isDetail);
+        findChild<QPushButton*>("BSaveAndBuild")->setDefault(isDetail);
+        if (isDetail)
             InitSearchEdit();
     });
     setLayout(vbox({PageControl1}));
@@ -351,6 +355,8 @@ void TDesignSearch::showTypeControls()
 void TDesignSearch::rebuildAndSelect(int index)
 {
     clearSelection();
+    if (!aSearchPanel)
+        return;
     aSearchPanel->rebuild();
     HandelEditorEvents();
     if (index < 0 || index >= aSearchPanel->controls().size())

@@ -48,10 +48,7 @@ void TDesignSearch::bLoadClick()
         return;
     TSearchPanel loaded;
     loaded.loadFromFile(file->path);
-    {
-        const QSignalBlocker quiet(PageControl1);
-        PageControl1->setCurrentWidget(tsDetail);
-    }
+    PageControl1->setCurrentWidget(tsDetail);
     newPanel();
     aSearchPanel->items() = loaded.items();
     aSearchPanel->setBaseQuery(loaded.baseQuery());

@@ -56,9 +56,7 @@ TEditFormItem::TEditFormItem(EditFormDefinition definition, FieldUse use)
 
 void TEditFormItem::BuildGui()
 {
-    DesignedFields shown = fields_;
-    shown.removeIf([](const DesignedField& field) { return field.Delete; });
-    // Controls keep the order of the items, so deleted items get none but keep their place.
+    // Controls keep the order of the items, so an item marked deleted keeps its control, hidden.
     surface_->build(fields_, use_);
     for (int index = 0; index < fields_.size(); ++index) {
         if (fields_[index].Delete) {

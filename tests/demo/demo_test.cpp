@@ -28,6 +28,15 @@ TEST_F(Demo, HasThreeYearsOfBalancedBookingsAndIsNeverOverwritten)
                               " where BPOSTED = 1 and WTYPEID = 10"),
               db().queryValue("select -sum(FAMOUNT) from TRANSACT join ACCOUNT using (WACCOUNTID)"
                               " where SACCOUNTCODE starting with '8'"));
+
+    // The form designer's contact persons and debtor search.
+    EXPECT_EQ(select("select count(*) from KZO_EDIT_FIELDS where SFORMNAME = 'CONTACTPERSONEN'"),
+              QStringList{"7"});
+    EXPECT_EQ(select("select count(*) from KZO_SEARCH_FIELDS where SFORMNAME = 'DEBITEUREN OP"
+                     " PLAATS'"),
+              QStringList{"3"});
+    EXPECT_EQ(db().queryValue("select count(*) from XCONTACTPERSOON"),
+              db().queryValue("select count(SCONTACTNAME) from DEBTOR"));
 }
 
 TEST_F(Demo, HasAListWithDescriptionsAndAgreementsForTheProductFeeds)

@@ -1,4 +1,5 @@
 #include "formdesigner/settings.h"
+#include "formdesigner/ui/form_designer.h"
 #include "host/plugin_api.h"
 #include "hostapp/plugin_library.h"
 #include "tests/formdesigner/formdesigner_test.h"
@@ -197,6 +198,64 @@ TEST_F(ExtraFieldsPage, EveryKindOfPageShowsTheFormsOfItsTable)
     EXPECT_NE(first->widget().objectName(), second->widget().objectName());
     second->send("REINIT=DOCHEAD");
     EXPECT_EQ(second->widget().findChildren<QWidget*>("Form_F1").size(), 1);
+}
+
+} // namespace
+} // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(ExtraFieldsPage, BuildsEveryControlTypeAndStoresWhatItHolds)
+{
+    const ScopedLocale dutch("nl_NL");
+    const QStringList types{"B",  "IC", "IL", "D",  "S",  "F", "OC", "OD",
+                            "OG", "OT", "OB", "OS", "OA", "M", "N",  "T"};
+    DesignedFields fields;
+    QStringList columns;
+    for (int index = 0; index < types.size(); ++index) {
+        const QString& code = types[index];
+        fields.append({.id = 100 + index,
+                       .SColumnOrigen = "C" + code,
+                       .WControlX = 10 + 110 * (index % 6),
+                       .WControly = 20 + 40 * (index / 6),
+                       .WControlWidth = 100,
+                       .WControlHeigth = 20,
+                       .SControlType = code,
+                       .LLOOKUPSQL = code == "IC" || code == "IL" ? "een\ntwee" : ""});
+        columns.append(code == "D"                                   ? "date"
+                       : code == "T"                                 ? "time"
+                       : code == "M"                                 ? "blob sub_type text"
+                       : code == "F"                                 ? "numeric(12,2)"
+                       : code == "S" || code == "IC" || code == "IL" ? "varchar(20)"
+                                                                     : "integer");
+    }
+    defineForm("ALL", "STOCK", "XALL", "WSTOCKID", false, fields, columns);
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToStockPlugin");
+    page->widget().setParent(&screen);
+    screen.show();
+    page->send("EDIT=8");
+    type(screen, "CS", "tekst");
+    type(screen, "CF", "12,5");
+    type(screen, "CN", "42");
+    type(screen, "CT", "13:45");
+    type(screen, "CD", "2-3-2024");
+    type(screen, "CM", "twee\nregels");
+    click(screen, "CB");
+    choose(screen, "CIL", "twee");
+    page->send("POST=8");
+    EXPECT_EQ(select("select WSTOCKID, CB, CIL, CD, CS, CF, CM, CN, CT, COD from XALL"),
+              QStringList{"8|1|twee|2024-03-02|tekst|12.5|twee\nregels|42|13:45:00.000|null"});
+
+    // The designer shows them all too, without running their SQL.
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        doubleClickCell(window, "DBGrid1", 2);
+        EXPECT_EQ(itemsOf(window, "cbControls").size(), types.size());
+        user.answers("Close without save ?", ModalResult::Yes);
+    });
+    TDesignQuilmars().showModal();
 }
 
 } // namespace
