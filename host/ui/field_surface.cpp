@@ -3,6 +3,7 @@
 #include "host/design/search_type.h"
 #include "platform/ui/layouts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 
@@ -45,6 +46,9 @@ QComboBox* comparisonBox(const DesignedField& field, QWidget* parent)
     box->setToolTip("Vergelijking");
     box->setFocusPolicy(Qt::ClickFocus);
     box->setStyleSheet("QComboBox { border: none; background: transparent; padding: 0; }");
+    // The box's own sheet would reach its list too, and draw the chosen entry white on grey.
+    box->view()->setStyleSheet("selection-background-color: palette(highlight);"
+                               " selection-color: palette(highlighted-text);");
     return box;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/text/formats.h"
 
+#include <QPixmap>
+
 namespace kzo::shipping {
 namespace {
 
@@ -61,7 +63,16 @@ void MappingTree::refresh(QTreeWidgetItem* node)
     }
     const bool isUsed = entry.Changed || !entry.StockCode.isEmpty() || !entry.FAmount.isZero()
                         || !entry.FToAmount.isZero();
-    node->setIcon(0, isUsed ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+    node->setIcon(0, isUsed ? style()->standardIcon(QStyle::SP_DialogApplyButton) : blankIcon());
+}
+
+// Names without the mark stand where the names with it stand.
+QIcon MappingTree::blankIcon() const
+{
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QPixmap blank(side, side);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 
 void MappingTree::insertLastEntryBefore(QTreeWidgetItem* node)

@@ -21,6 +21,7 @@ public:
 
 private:
     QTreeWidgetItem* makeNode(int entry);
+    QIcon blankIcon() const;
 
     TParcelwareCollection& mapping_;
 };
