@@ -14,6 +14,19 @@
 namespace kzo::shipping {
 namespace {
 
+// Unmarked names carry a transparent icon, so that all names line up.
+bool isMarked(const QTreeWidgetItem* node)
+{
+    const QImage picture = node->icon(0).pixmap(16).toImage();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).alpha() != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 class Setup : public ShippingTest {
 protected:
     void inSetup(const std::function<void(QDialog&)>& script)
@@ -110,7 +123,7 @@ TEST_F(Setup, TheMappingEditorStoresCopiesAndClearsEntries)
     db().execute("alter table PARCEL_PROD add constraint NOT_HERE check (SCOUNTRY <> 'Nergens')");
     inSetup([&](QDialog& setup) {
         const QTreeWidgetItem* first = selectProduct(setup, "03086");
-        EXPECT_TRUE(first->icon(0).isNull());
+        EXPECT_FALSE(isMarked(first));
         type(setup, "EAmount", "7x");
         user.reads("geen geldig getal");
         selectProduct(setup, "03087");
@@ -118,7 +131,7 @@ TEST_F(Setup, TheMappingEditorStoresCopiesAndClearsEntries)
         type(setup, "EAmount", "7,50");
         selectProduct(setup, "GLS01");
         EXPECT_EQ(first->child(1)->text(0), "or value=7,5");
-        EXPECT_FALSE(first->icon(0).isNull());
+        EXPECT_TRUE(isMarked(first));
 
         chooseFromMenu(setup, "Nieuweinvoervanditproduct1");
         type(setup, "cbCountry", "Nergens");
