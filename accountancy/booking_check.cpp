@@ -29,8 +29,8 @@ class Checker {
 public:
     Checker(DataSet& list, const CheckRequest& request,
             const std::function<void(const QString&)>& memo)
-        : list_(list), request_(request), memo_(memo), prefixes_(request.prefixes.split(u',')),
-          link_(coreLink())
+        : list_(list), request_(request), memo_(memo),
+          prefixes_(request.prefixes.split(u',', Qt::SkipEmptyParts)), link_(coreLink())
     {
     }
 

@@ -157,6 +157,7 @@ QWidget* CheckPages::makeTransactionsPage()
         "cxGrid6Diagram", transactions_, "Datum overzicht",
         QList<AnalysisColumn>{
             {.title = "Rekening", .column = "SACCOUNT"},
+            {.title = "Datum", .column = "DDATE", .showAs = ShowAs::Date, .isHidden = true},
             {.title = "Transacties", .column = "SREFERENCE"},
             {.title = "Transactie", .column = "WTRANSACTIONID"},
             {.title = "rekeningtype", .column = "WACCOUNTTYPEID", .isHidden = true},

@@ -158,10 +158,12 @@ void TFrTimeSpend::FormDestroy()
 {
     TDatabaseRegistyRoutines::WriteFormPos(*this, positionKey);
     counter_.reset();
-    if (Admindb || !session_->isRunning())
+    if (Admindb)
         return;
-    session_->close(std::nullopt, desktop().now());
     tsregister->rememberPosition();
+    // A session that the user closed keeps the end that it got then.
+    if (session_->isRunning())
+        session_->close(std::nullopt, desktop().now());
 }
 
 void TFrTimeSpend::Timer1Timer()

@@ -127,6 +127,12 @@ TEST_F(BookingCheck, TheSalesCheckReportsEachBookingThatDoesNotFit)
     EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 12);
     EXPECT_THAT(rowsOf(*form, "cxGrid4")[0], HasText("|Thuis|"));
 
+    // An empty part of the range is no prefix of every account.
+    type(*form, "EDebPROFLOSSRange", "8,");
+    EXPECT_THAT(
+        check("BitBtn4", "MDebCheck"),
+        testing::Contains("Omzet buiten range voor 6  rekening " + H + " Thuis tegenrek=7000"));
+
     // A correct ledger, and an empty period.
     form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 3, 1});
     form->findChild<QDateEdit*>("dtTo")->setDate({2024, 3, 31});
