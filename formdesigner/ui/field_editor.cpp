@@ -121,6 +121,7 @@ QWidget* TDesignQuilmars::makeInspector()
     MSql->setTabChangesFocus(true);
     rows.addRow(label("LSqlAndExtraData", 3552), MSql);
     QWidget* fieldPage = new QWidget;
+    fieldPage->setObjectName("tsField");
     fieldPage->setLayout(vbox(
         {&rows,
          hbox({button(link.GetTextLangNoAmp(3549), "BSaveAndBuild",
@@ -132,12 +133,14 @@ QWidget* TDesignQuilmars::makeInspector()
     Memo1 = named<QPlainTextEdit>("Memo1");
     Memo1->setReadOnly(true);
     QWidget* scriptPage = new QWidget;
+    scriptPage->setObjectName("tsScript");
     scriptPage->setLayout(vbox(
         {button("Export as Insert script", "BitBtn1", [this] { BitBtn1Click(); }), {Memo1, 1}}));
     pcinspector->addTab(scriptPage, "Export script");
 
     CheckListBox1 = named<QListWidget>("CheckListBox1");
     QWidget* listPage = new QWidget;
+    listPage->setObjectName("tsList");
     listPage->setLayout(
         vbox({{CheckListBox1, 1},
               hbox({button("load", "BitBtn6", [this] { listFields(); }),

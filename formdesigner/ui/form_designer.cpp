@@ -44,7 +44,9 @@ TDesignQuilmars::TDesignQuilmars(QWidget* parent)
         ObjectToGui();
     };
     tsTypes = makeTypesPage();
+    tsTypes->setObjectName("tsTypes");
     tsDetail = makeDetailPage();
+    tsDetail->setObjectName("tsDetail");
     PageControl1->addTab(tsTypes, "Formulieren");
     PageControl1->addTab(tsDetail, text(930));
     PageControl1->tabBar()->hide();
@@ -166,6 +168,10 @@ void TDesignQuilmars::beforePost()
     if (const auto missing = missingPart(form))
         throw Error(*missing);
     checkNames(form);
+    // Every name is checked before anything is made, so a refused definition leaves no table.
+    const QString generator = generatorOf(form.SNEXTIDSQL);
+    if (!generator.isEmpty())
+        checkedIdentifier(generator);
 
     const QString& table = form.STABLE;
     if (!TDataBaseRoutines::TableExist(table)
@@ -179,9 +185,7 @@ void TDesignQuilmars::beforePost()
     cbCopy->setVisible(!ZQEditForms.isEmpty());
     coreLink().WriteNwReportOp(copyOptionOf(table), cbCopy->isChecked() ? "True" : "False");
 
-    const QString generator = generatorOf(form.SNEXTIDSQL);
     if (!generator.isEmpty()) {
-        checkedIdentifier(generator);
         const Value count = coreLink().OpenSqlReturnFirstColumn(
             "SELECT count(RDB$GENERATOR_ID) FROM RDB$GENERATORS where RDB$GENERATOR_NAME = "
             + sqlLiteral(generator.toUpper()));

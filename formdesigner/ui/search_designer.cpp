@@ -63,7 +63,9 @@ TDesignSearch::TDesignSearch(QWidget* parent)
         ObjectToGui();
     };
     tsTypes = makeTypesPage();
+    tsTypes->setObjectName("tsTypes");
     tsDetail = makeDetailPage();
+    tsDetail->setObjectName("tsDetail");
     PageControl1->addTab(tsTypes, text(1079));
     PageControl1->addTab(tsDetail, text(930));
     on(PageControl1, &QTabWidget::currentChanged, this, [this] {

@@ -46,10 +46,19 @@ void saveEditFields(const QString& formName, const DesignedFields& fields)
 {
     Connection& db = hostConnection();
     Transaction transaction(db);
+    // The fields are the form's whole design, and an id may have been changed in the editor: the
+    // old rows go first, and an id of another form's field is never taken over.
+    db.execute("delete from KZO_EDIT_FIELDS where SFORMNAME = ?", {formName});
     for (const DesignedField& field : fields) {
-        db.execute("delete from KZO_EDIT_FIELDS where WKZO_EDIT_FIELDS_ID = ?", {field.id});
         if (field.Delete)
             continue;
+        const Value owner = db.queryValue(
+            "select SFORMNAME from KZO_EDIT_FIELDS where WKZO_EDIT_FIELDS_ID = ?", {field.id});
+        if (!owner.isNull()) {
+            throw Error(QString("Veld-id %1 is al in gebruik in het formulier %2.")
+                            .arg(field.id)
+                            .arg(owner.toText()));
+        }
         Fields row = field.commonColumns();
         row.insert(row.begin(), {{"WKZO_EDIT_FIELDS_ID", field.id}, {"SFORMNAME", formName}});
         row.push_back({"SDEFAULTVALUE", field.SDefaultValue});

@@ -258,8 +258,12 @@ void TEditFormItem::Save(int id)
 
 void TEditFormItem::Copy(int id)
 {
-    if (coreLink().ReadNwReportOp(copyOptionOf(definition_.STABLE), "True") != "True")
+    // Without the option the copy starts from the defaults; the rows that the panel held stay
+    // with their own record.
+    if (coreLink().ReadNwReportOp(copyOptionOf(definition_.STABLE), "True") != "True") {
+        Load(-1);
         return;
+    }
     Load(id);
     for (FormRow& row : rows_)
         row.key = Value();

@@ -1,5 +1,6 @@
 #include "formdesigner/ui/form_designer.h"
 #include "host/core_link.h"
+#include "host/design/edit_form.h"
 #include "tests/formdesigner/formdesigner_test.h"
 #include "tests/support/host_driver.h"
 
@@ -108,6 +109,31 @@ TEST_F(FormDesigner, DefinesAFormWithItsTableGeneratorColumnsAndFields)
     });
     EXPECT_EQ(select("select WXCONTACT_ID, WACCOUNTID, SNAME, DBORN from XCONTACT"),
               QStringList{"1|" + QString::number(debtor) + "|Piet|1990-02-01"});
+}
+
+TEST_F(FormDesigner, AFieldWhoseIdChangedLeavesNoOldRowAndTakesNoOtherFormsField)
+{
+    const auto field = [](int id, const QString& column) {
+        return DesignedField{.id = id, .SColumnOrigen = column, .SControlType = "S"};
+    };
+    defineForm("EERSTE", "DEBTOR", "XEERSTE", "WACCOUNTID", false, {field(1, "SA"), field(2, "SB")},
+               {"varchar(10)", "varchar(10)"});
+    defineForm("TWEEDE", "DEBTOR", "XTWEEDE", "WACCOUNTID", false, {field(7, "SC")},
+               {"varchar(10)"});
+    const auto idsOf = [&](const QString& form) {
+        return select("select WKZO_EDIT_FIELDS_ID from KZO_EDIT_FIELDS where SFORMNAME = ?"
+                      " order by 1",
+                      {form});
+    };
+
+    saveEditFields("EERSTE", {field(1, "SA"), field(5, "SB")});
+    EXPECT_EQ(idsOf("EERSTE"), (QStringList{"1", "5"}));
+    EXPECT_THAT(errorOf([&] {
+                    saveEditFields("EERSTE", {field(1, "SA"), field(7, "SB")});
+                }),
+                HasText("TWEEDE"));
+    EXPECT_EQ(idsOf("EERSTE"), (QStringList{"1", "5"}));
+    EXPECT_EQ(idsOf("TWEEDE"), QStringList{"7"});
 }
 
 TEST_F(FormDesigner, RefusesADefinitionThatLacksAPartOrNamesWhatIsNoTable)

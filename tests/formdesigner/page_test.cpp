@@ -133,6 +133,16 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
     EXPECT_EQ(contacts().size(), 1);
     EXPECT_EQ(page->caption(), "Extra velden");
 
+    // A form whose copy option is off copies nothing, and moves nothing of the record it showed.
+    page->send("EDIT=" + QString::number(debtor));
+    click(screen, "bAddRow");
+    type(screen, "SNUMBER", "06-1");
+    page->send("POST=" + QString::number(debtor));
+    link->WriteNwReportOp("WZCOPYXPHONE", "False");
+    page->send("COPYDOC=" + QString::number(debtor)
+               + "\r\nCOPYDOCTO=" + QString::number(debtor + 2));
+    EXPECT_EQ(phones(), QStringList{QString::number(debtor) + "|06-1"});
+
     // Without its table a form cannot keep what was typed, and says so.
     db().execute("drop table XCONTACT");
     page->send("EDIT=" + QString::number(debtor));
