@@ -195,6 +195,8 @@ TEST_F(FormDesigner, DeletingADefinitionKeepsTablesThatAreNotOnlyItsOwn)
 
 TEST_F(FormDesigner, GeneratesFieldsFromTheColumnsOfTheTable)
 {
+    // An older table with a column of the same name and another scale comes first in the catalogue.
+    db().execute("create table XOLDER (FPRICE numeric(12,1))");
     defineForm("GEN", "STOCK", "XGEN", "WSTOCKID", false, {}, {});
     db().execute("alter table XGEN add SNAME varchar(30), add FPRICE numeric(12,3), add DDAY date,"
                  " add BOK smallint, add LMEMO blob sub_type text, add WACCOUNTID integer,"
