@@ -64,10 +64,10 @@ QString readName(PageRest& page)
     return unescaped(page.takeUntil(u"</a></h3>"));
 }
 
+// Without the separator the rest holds no further item, only the one just read.
 QString nextListItem(PageRest& page)
 {
-    page.cutThrough(u"</li>          <li>");
-    return page.takeUntil(u"</li>");
+    return page.cutThrough(u"</li>          <li>") ? page.takeUntil(u"</li>") : QString();
 }
 
 // Only digits at the very end are a house number; the character that sets them apart is dropped.
@@ -87,7 +87,9 @@ void splitStreetLine(const QString& line, KvkEntry& entry)
 void readAddress(PageRest& page, KvkEntry& entry)
 {
     constexpr int reachOfSecondItem = 39;
-    page.cutThrough(uR"(class="kvk-meta">)");
+    // Other lists on the page, such as its menu, hold no address.
+    if (!page.cutThrough(uR"(class="kvk-meta">)"))
+        return;
     page.cutThrough(u"<li>");
     if (page.startsWithin(u"Vestigingsnr", reachOfSecondItem))
         page.cutThrough(u"<li>");

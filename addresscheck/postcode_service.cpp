@@ -81,6 +81,12 @@ reqinfo kzopostcodePortType::kzopostcoderemark(int service_id, const QString& re
         client_.call("kzopostcoderemark", {{"service_id", service_id}, {"remark", remark}}));
 }
 
+std::optional<info> readPostcodeAnswer(const HttpResponse& response, const QString& operation,
+                                       const QString& address)
+{
+    return readInfo(readSoapAnswer(response, interface, operation, address));
+}
+
 kzopostcodePortType GetkzopostcodePortType(Description description, const QString& baseFolder,
                                            const QString& url)
 {

@@ -49,6 +49,11 @@ private:
     SoapClient client_;
 };
 
+// The answer to kzoplexor or kzotaxcheck, read as the port type reads it. The address names the
+// service in errors.
+std::optional<info> readPostcodeAnswer(const HttpResponse& response, const QString& operation,
+                                       const QString& address);
+
 kzopostcodePortType GetkzopostcodePortType(Description description, const QString& baseFolder,
                                            const QString& url = {});
 

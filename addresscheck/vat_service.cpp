@@ -34,6 +34,26 @@ std::optional<matchCode> readMatch(const SoapValue& value)
     return static_cast<matchCode>(code);
 }
 
+checkVatApproxResponse approxResponseOf(const SoapValue& answer)
+{
+    return {.countryCode = answer["countryCode"].text(),
+            .vatNumber = answer["vatNumber"].text(),
+            .requestDate = readDate(answer["requestDate"]),
+            .valid = answer["valid"].boolean(),
+            .traderName = answer["traderName"].text(),
+            .traderCompanyType = answer["traderCompanyType"].text(),
+            .traderAddress = answer["traderAddress"].text(),
+            .traderStreet = answer["traderStreet"].text(),
+            .traderPostcode = answer["traderPostcode"].text(),
+            .traderCity = answer["traderCity"].text(),
+            .traderNameMatch = readMatch(answer["traderNameMatch"]),
+            .traderCompanyTypeMatch = readMatch(answer["traderCompanyTypeMatch"]),
+            .traderStreetMatch = readMatch(answer["traderStreetMatch"]),
+            .traderPostcodeMatch = readMatch(answer["traderPostcodeMatch"]),
+            .traderCityMatch = readMatch(answer["traderCityMatch"]),
+            .requestIdentifier = answer["requestIdentifier"].text()};
+}
+
 } // namespace
 
 checkVatPortType::checkVatPortType(const SoapEndpoint& endpoint) : client_(interface, endpoint) {}
@@ -69,23 +89,13 @@ checkVatPortType::checkVatApprox(const addresscheck::checkVatApprox& parameters)
             given.append({name, *value});
     }
 
-    const SoapValue answer = client_.call("checkVatApprox", given);
-    return {.countryCode = answer["countryCode"].text(),
-            .vatNumber = answer["vatNumber"].text(),
-            .requestDate = readDate(answer["requestDate"]),
-            .valid = answer["valid"].boolean(),
-            .traderName = answer["traderName"].text(),
-            .traderCompanyType = answer["traderCompanyType"].text(),
-            .traderAddress = answer["traderAddress"].text(),
-            .traderStreet = answer["traderStreet"].text(),
-            .traderPostcode = answer["traderPostcode"].text(),
-            .traderCity = answer["traderCity"].text(),
-            .traderNameMatch = readMatch(answer["traderNameMatch"]),
-            .traderCompanyTypeMatch = readMatch(answer["traderCompanyTypeMatch"]),
-            .traderStreetMatch = readMatch(answer["traderStreetMatch"]),
-            .traderPostcodeMatch = readMatch(answer["traderPostcodeMatch"]),
-            .traderCityMatch = readMatch(answer["traderCityMatch"]),
-            .requestIdentifier = answer["requestIdentifier"].text()};
+    return approxResponseOf(client_.call("checkVatApprox", given));
+}
+
+checkVatApproxResponse readCheckVatApproxAnswer(const HttpResponse& response,
+                                                const QString& address)
+{
+    return approxResponseOf(readSoapAnswer(response, interface, "checkVatApprox", address));
 }
 
 checkVatPortType GetcheckVatPortType(Description description, const QString& baseFolder,

@@ -69,6 +69,11 @@ private:
     SoapClient client_;
 };
 
+// The answer to checkVatApprox, read as the port type reads it. The address names the service in
+// errors.
+checkVatApproxResponse readCheckVatApproxAnswer(const HttpResponse& response,
+                                                const QString& address);
+
 checkVatPortType GetcheckVatPortType(Description description, const QString& baseFolder,
                                      const QString& url = {});
 

@@ -46,19 +46,9 @@ QString askService(const Parcel& parcel, HttpClient& http)
 
 void addToCache(const Parcel& parcel, const QString& answer)
 {
-    const QJsonObject object = QJsonDocument::fromJson(answer.toUtf8()).object();
-    const auto member = [&](const QString& name) {
-        if (!object.contains(name))
-            throw Error(": het antwoord van de postcodedienst mist \"" + name + "\".");
-        return object[name];
-    };
     Params row = cacheKey(parcel);
-    for (const char* name : {"streetNen", "municipality", "addressType"})
-        row.push_back(member(name).toString());
-    QString purposes;
-    for (const QJsonValue purpose : member("purposes").toArray())
-        purposes += u' ' + purpose.toString();
-    row.push_back(purposes);
+    for (const QString& value : postcodeAnswerValues(answer))
+        row.push_back(value);
     coreLink().ExecSql("insert into POSTCODECACHE (POSTALCODE, housenr, housenrAddition, street,"
                        " municipality, addressType, purposes) values (?, ?, ?, ?, ?, ?, ?)",
                        row);
@@ -154,6 +144,24 @@ void DoPostcodeCheck(Parcel& parcel, HttpClient& http, Desktop& desktop)
         }
     }
     comparison.CheckAddressWithCache(true);
+}
+
+QStringList postcodeAnswerValues(const QString& answer)
+{
+    const QJsonObject object = QJsonDocument::fromJson(answer.toUtf8()).object();
+    const auto member = [&](const QString& name) {
+        if (!object.contains(name))
+            throw Error(": het antwoord van de postcodedienst mist \"" + name + "\".");
+        return object[name];
+    };
+    QStringList values;
+    for (const char* name : {"streetNen", "municipality", "addressType"})
+        values.append(member(name).toString());
+    QString purposes;
+    for (const QJsonValue purpose : member("purposes").toArray())
+        purposes += u' ' + purpose.toString();
+    values.append(purposes);
+    return values;
 }
 
 } // namespace kzo::shipping

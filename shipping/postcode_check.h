@@ -11,4 +11,8 @@ namespace kzo::shipping {
 // which is an error.
 void DoPostcodeCheck(Parcel& parcel, HttpClient& http, Desktop& desktop);
 
+// The street, municipality, address type and purposes that the service's answer gives for the
+// cache. An answer that lacks one is an Error.
+QStringList postcodeAnswerValues(const QString& answer);
+
 } // namespace kzo::shipping

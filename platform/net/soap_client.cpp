@@ -83,7 +83,9 @@ pugi::xml_node described(pugi::xml_node parent, const QString& kind, const QStri
     });
 }
 
-QString describedAddress(const HttpResponse& response, const SoapEndpoint& endpoint)
+} // namespace
+
+QString describedSoapAddress(const HttpResponse& response, const SoapEndpoint& endpoint)
 {
     const auto description = parseXml(response.body, answerOf(endpoint.url), response.charset());
     const auto service = described(description.document_element(), "service", endpoint.service);
@@ -99,27 +101,30 @@ QString describedAddress(const HttpResponse& response, const SoapEndpoint& endpo
     return address;
 }
 
-} // namespace
-
 SoapClient::SoapClient(SoapInterface interface, SoapEndpoint endpoint)
     : interface_(std::move(interface)), endpoint_(std::move(endpoint))
 {
 }
 
-SoapValue SoapClient::call(const QString& operation, const QList<SoapParameter>& parameters)
+SoapValue readSoapAnswer(const HttpResponse& response, const SoapInterface& interface,
+                         const QString& operation, const QString& address)
 {
-    const HttpResponse response = post(operation, parameters);
     const auto answer = std::make_shared<const pugi::xml_document>(
-        parseXml(response.body, answerOf(address_), response.charset()));
-    raiseFault(*answer, address_);
+        parseXml(response.body, answerOf(address), response.charset()));
+    raiseFault(*answer, address);
 
-    const pugi::xml_node element = responseIn(bodyOf(*answer), interface_, operation);
+    const pugi::xml_node element = responseIn(bodyOf(*answer), interface, operation);
     if (!element)
-        throw Error(answerOf(address_) + " is geen SOAP-antwoord op " + operation + ".");
-    const SoapValue value(answer, element, interface_.typesNamespace);
-    if (interface_.style == Style::DocumentLiteral)
+        throw Error(answerOf(address) + " is geen SOAP-antwoord op " + operation + ".");
+    const SoapValue value(answer, element, interface.typesNamespace);
+    if (interface.style == Style::DocumentLiteral)
         return value;
     return value.items().value(0, SoapValue(answer, {}, {}));
+}
+
+SoapValue SoapClient::call(const QString& operation, const QList<SoapParameter>& parameters)
+{
+    return readSoapAnswer(post(operation, parameters), interface_, operation, address_);
 }
 
 const QString& SoapClient::address()
@@ -127,7 +132,7 @@ const QString& SoapClient::address()
     if (address_.isEmpty()) {
         address_ = endpoint_.service.isEmpty()
                        ? endpoint_.url
-                       : describedAddress(http_.get({endpoint_.url}), endpoint_);
+                       : describedSoapAddress(http_.get({endpoint_.url}), endpoint_);
     }
     return address_;
 }

@@ -32,6 +32,12 @@ struct SoapParameter {
     std::variant<QString, int> value;
 };
 
+// The readers of what a service sends, which SoapClient uses. The address of a service names it in
+// errors.
+QString describedSoapAddress(const HttpResponse& description, const SoapEndpoint& endpoint);
+SoapValue readSoapAnswer(const HttpResponse& response, const SoapInterface& interface,
+                         const QString& operation, const QString& address);
+
 class SoapClient {
 public:
     SoapClient(SoapInterface interface, SoapEndpoint endpoint);

@@ -22,18 +22,6 @@ void checkAddress(const Parcel& parcel)
     }
 }
 
-// Empty when the member is missing or does not end in time.
-QString memberOf(const QString& answer, const QString& name)
-{
-    constexpr int longestValue = 255;
-    const QString marker = u'"' + name + "\": \"";
-    const auto start = answer.indexOf(marker);
-    if (start < 0)
-        return {};
-    const QString rest = answer.mid(start + marker.size(), longestValue);
-    return rest.left(std::max<qsizetype>(rest.indexOf(u'"'), 0));
-}
-
 QString unescaped(QString address)
 {
     return address.replace("\\/", "/");
@@ -65,7 +53,7 @@ QString book(Shipment& shipment, const settings::AggregatorAccount& account)
     } catch (const HttpError& error) {
         answer = error.message();
     }
-    if (answer.contains("\"error\"") || memberOf(answer, "Barcode").trimmed().isEmpty()) {
+    if (answer.contains("\"error\"") || aggregatorMember(answer, "Barcode").trimmed().isEmpty()) {
         shipment.clearCarrier();
         throw Error(request + crlf + answer.remove(signature));
     }
@@ -76,11 +64,11 @@ QString book(Shipment& shipment, const settings::AggregatorAccount& account)
 QString registerCollo(const Shipment& shipment, const QString& answer)
 {
     widenExtraCode();
-    QString barcode = memberOf(answer, "Barcode").trimmed();
+    QString barcode = aggregatorMember(answer, "Barcode").trimmed();
     for (int collo = 1;; ++collo) {
         registerPackage(shipment.document.number, shipment.desktop.now(),
                         {.shipmentCode = barcode,
-                         .extraCode = unescaped(memberOf(answer, "TrackingUrl")).trimmed(),
+                         .extraCode = unescaped(aggregatorMember(answer, "TrackingUrl")).trimmed(),
                          .postalBarcode = shipment.parcel.text("SPOSTALCODE").trimmed()});
         if (collo >= shipment.parcel.numberOfCollo())
             return barcode;
@@ -117,7 +105,7 @@ void HandelShopsUnited(Shipment& shipment, int accountNumber)
     const QString lastBarcode = registerCollo(shipment, answer);
 
     // The label's path begins with an escaped slash.
-    const QString labelPath = unescaped(memberOf(answer, "LabelUrl").mid(2));
+    const QString labelPath = unescaped(aggregatorMember(answer, "LabelUrl").mid(2));
     if (labelPath.isEmpty())
         return;
     const HttpResponse label = downloadLabel(shipment, labelPath);
@@ -130,6 +118,17 @@ void HandelShopsUnited(Shipment& shipment, int accountNumber)
                .nameEnding = QString::number(shipment.document.id) + u'_'
                              + QString::number(shipment.parcel.key())},
               label.body);
+}
+
+QString aggregatorMember(const QString& answer, const QString& name)
+{
+    constexpr int longestValue = 255;
+    const QString marker = u'"' + name + "\": \"";
+    const auto start = answer.indexOf(marker);
+    if (start < 0)
+        return {};
+    const QString rest = answer.mid(start + marker.size(), longestValue);
+    return rest.left(std::max<qsizetype>(rest.indexOf(u'"'), 0));
 }
 
 } // namespace kzo::shipping

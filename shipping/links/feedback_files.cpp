@@ -7,28 +7,34 @@
 #include "shipping/registration.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace kzo::shipping {
 namespace {
 
-struct Feedback {
-    QString documentNumber;
-    QString code;
-};
+// Unlike splitLines, keeps what follows the last break, even when that is nothing.
+QStringList splitAtBreaks(const QString& text)
+{
+    static const QRegularExpression lineBreak("\r\n|\r|\n");
+    return text.split(lineBreak);
+}
 
 QList<Feedback> readDhl(QString text)
 {
     constexpr int documentField = 14;
     constexpr int codeField = 27;
-    const QStringList fields = splitLines(text.replace(u'|', crlf));
-    return {{fields.value(documentField), fields.value(codeField)}};
+    const QStringList fields = splitAtBreaks(text.replace(u'|', crlf));
+    return {{fields.value(documentField),
+             fields.size() > codeField + 1 ? fields[codeField] : QString()}};
 }
 
 QList<Feedback> readDpd(QString text)
 {
-    const QStringList fields = splitLines(text).value(1).split(u';');
-    return {{fields.front(), fields.size() > 1 ? fields.back() : ""}};
+    const QStringList lines = splitAtBreaks(text);
+    const QStringList fields = lines.value(1).split(u';');
+    const bool closed = lines.size() > 2;
+    return {{fields.front(), closed && fields.size() > 1 ? fields.back() : ""}};
 }
 
 QList<Feedback> readPacks(QString text)
@@ -77,6 +83,11 @@ QStringList importFile(const Reader& reader, const QString& path)
 }
 
 } // namespace
+
+QList<Feedback> readFeedback(FeedbackLayout layout, const QString& text)
+{
+    return readerFor(layout).read(text);
+}
 
 QString importFeedback(FeedbackLayout layout, const QString& folder)
 {

@@ -129,18 +129,6 @@ QString requestLabels(HttpClient& http, const Account& account, const QString& r
     }
 }
 
-QList<Label> labelsIn(const QString& answer)
-{
-    QList<Label> labels;
-    if (!answer.contains("MergedLabels"))
-        return labels;
-    for (const QJsonValue shipment : objectIn(answer).value("ResponseShipments").toArray()) {
-        for (const QJsonValue label : shipment["Labels"].toArray())
-            labels.append({shipment["Barcode"].toString(), label["Content"].toString()});
-    }
-    return labels;
-}
-
 } // namespace
 
 void HandelMijnPostNl(Shipment& shipment)
@@ -156,7 +144,7 @@ void HandelMijnPostNl(Shipment& shipment)
     const Account account;
     const QString request = buildRequest(shipment, account);
     const QString answer = requestLabels(shipment.http, account, request);
-    const QList<Label> labels = labelsIn(answer);
+    const QList<Label> labels = postalLabelsIn(answer);
     if (labels.isEmpty()) {
         shipment.clearCarrier();
         fileErrorText(shipment, "ERROR", answer + crlf + request);
@@ -164,6 +152,18 @@ void HandelMijnPostNl(Shipment& shipment)
     }
     shipment.markSent();
     registerLabels(shipment, labels, ".jpg");
+}
+
+QList<Label> postalLabelsIn(const QString& answer)
+{
+    QList<Label> labels;
+    if (!answer.contains("MergedLabels"))
+        return labels;
+    for (const QJsonValue shipment : objectIn(answer).value("ResponseShipments").toArray()) {
+        for (const QJsonValue label : shipment["Labels"].toArray())
+            labels.append({shipment["Barcode"].toString(), label["Content"].toString()});
+    }
+    return labels;
 }
 
 } // namespace kzo::shipping

@@ -98,19 +98,10 @@ QString placeOrder(Shipment& shipment)
     }
 }
 
-QString orderNumberIn(const QString& answer)
-{
-    QString number = textBetween(answer, "<OrderNumber>", "</OrderNumber>").value_or("");
-    return number.size() > longestOrderNumber ? ""
-                                              : number.remove("<![CDATA[").remove("]]>").trimmed();
-}
-
 void fileDocuments(const Shipment& shipment, const QString& answer)
 {
-    for (const QString& rest : answer.section("</OrderNumber>", 1).split("<Contents>").mid(1)) {
-        fileBase64(shipment, {"SENDER", ".pdf", shipment.document.number},
-                   textBetween(rest, "", "</Contents>").value_or(""));
-    }
+    for (const QString& document : transportDocumentsIn(answer))
+        fileBase64(shipment, {"SENDER", ".pdf", shipment.document.number}, document);
 }
 
 } // namespace
@@ -119,7 +110,7 @@ void HandelHTSGroup(Shipment& shipment)
 {
     const QString answer = placeOrder(shipment);
     shipment.markSent();
-    const QString orderNumber = orderNumberIn(answer);
+    const QString orderNumber = transportOrderNumberIn(answer);
     registerPackage(shipment.document.number, shipment.desktop.now(), {.barcode = orderNumber});
     if (const int ready = settings::readyStatus.read())
         setFirstStatusGroup(shipment.document, ready);
@@ -127,6 +118,22 @@ void HandelHTSGroup(Shipment& shipment)
     fileDocuments(shipment, answer);
     if (orderNumber.isEmpty())
         throw Error("De zending is aangemeld, maar het antwoord bevat geen ordernummer.");
+}
+
+QString transportOrderNumberIn(const QString& answer)
+{
+    QString number = textBetween(answer, "<OrderNumber>", "</OrderNumber>").value_or("");
+    return number.size() > longestOrderNumber ? ""
+                                              : number.remove("<![CDATA[").remove("]]>").trimmed();
+}
+
+// A document that does not end is empty, which its filing reports.
+QStringList transportDocumentsIn(const QString& answer)
+{
+    QStringList documents;
+    for (const QString& rest : answer.section("</OrderNumber>", 1).split("<Contents>").mid(1))
+        documents.append(textBetween(rest, "", "</Contents>").value_or(""));
+    return documents;
 }
 
 } // namespace kzo::shipping

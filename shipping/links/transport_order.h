@@ -7,4 +7,9 @@ namespace kzo::shipping {
 
 void HandelHTSGroup(Shipment& shipment);
 
+// Read from the portal's answer: the order number, empty when it is missing or too long, and the
+// documents in Base64.
+QString transportOrderNumberIn(const QString& answer);
+QStringList transportDocumentsIn(const QString& answer);
+
 } // namespace kzo::shipping

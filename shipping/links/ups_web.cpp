@@ -22,10 +22,7 @@ struct Answer {
     HttpResponse response;
     bool failed = false;
 
-    std::optional<QString> digest() const
-    {
-        return textBetween(text, "<ShipmentDigest>", "</ShipmentDigest>");
-    }
+    std::optional<QString> digest() const { return upsDigestIn(text); }
 };
 
 class Relay {
@@ -90,19 +87,6 @@ QString confirmShipment(Shipment& shipment, Relay& relay, const UpsRequests& req
     throw Error(orElse(answer.text, "UPS gaf een leeg antwoord."));
 }
 
-// A package without its image is listed too; filing it then fails, after it has been registered.
-QList<Label> labelsIn(const QString& answer)
-{
-    QList<Label> labels;
-    for (const QString& package : answer.split(trackingStart).mid(1)) {
-        const auto end = package.indexOf("</TrackingNumber>");
-        if (end >= 0)
-            labels.append({package.left(end),
-                           textBetween(package, "<GraphicImage>", "</GraphicImage>").value_or("")});
-    }
-    return labels;
-}
-
 } // namespace
 
 void HandelUPSWEB(Shipment& shipment)
@@ -116,10 +100,27 @@ void HandelUPSWEB(Shipment& shipment)
 
     shipment.markSent();
     HandelEndStatus(shipment.document);
-    const QList<Label> labels = labelsIn(answer);
+    const QList<Label> labels = upsLabelsIn(answer);
     registerLabels(shipment, labels, ".gif");
     if (labels.size() < answer.count(trackingStart))
         throw Error("De zending is aangemeld, maar het antwoord van UPS is onvolledig.");
+}
+
+std::optional<QString> upsDigestIn(const QString& answer)
+{
+    return textBetween(answer, "<ShipmentDigest>", "</ShipmentDigest>");
+}
+
+QList<Label> upsLabelsIn(const QString& answer)
+{
+    QList<Label> labels;
+    for (const QString& package : answer.split(trackingStart).mid(1)) {
+        const auto end = package.indexOf("</TrackingNumber>");
+        if (end >= 0)
+            labels.append({package.left(end),
+                           textBetween(package, "<GraphicImage>", "</GraphicImage>").value_or("")});
+    }
+    return labels;
 }
 
 } // namespace kzo::shipping
