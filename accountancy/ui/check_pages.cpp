@@ -73,6 +73,8 @@ CheckPages::CheckPages()
     addTab(makeCorrectionsPage(), "Snelle correcties");
     addTab(countriesPage_ = makeCountriesPage(), "Landen");
     addTab(makeTransactionsPage(), "Transacties");
+    addTab(annual_.reportPage(), "Jaar rekening");
+    addTab(annual_.accountsPage(), "Instellen rekeningen");
     on(this, &QTabWidget::currentChanged, this, [this] { PageControl3Change(); });
 }
 
@@ -187,6 +189,7 @@ void CheckPages::applySettings(const ProgramSettings& settings)
     }
     dtTrnFrom->setDateTime(QDateTime(settings.from, QTime(0, 0)));
     dtTrnTo->setDateTime(QDateTime(settings.to, QTime(0, 0)));
+    annual_.applySettings(settings);
 }
 
 void CheckPages::collectSettings(ProgramSettings& settings) const
@@ -196,6 +199,7 @@ void CheckPages::collectSettings(ProgramSettings& settings) const
     const JournalPage& period = currentIndex() == 0 ? sales_ : purchases_;
     settings.from = period.from->date();
     settings.to = period.to->date();
+    annual_.collectSettings(settings);
 }
 
 void CheckPages::runCheck(JournalPage& page)

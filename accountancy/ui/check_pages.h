@@ -1,10 +1,11 @@
 // The "Controles" pages of the time-registration window: the sales and purchase checks with the
-// invoice-number check, quick corrections, the countries' codes and the transactions view. The
-// pages of the annual analysis join them here.
+// invoice-number check, quick corrections, the countries' codes, the transactions view and the
+// annual analysis.
 #pragma once
 
 #include "accountancy/booking_check.h"
 #include "accountancy/settings_files.h"
+#include "accountancy/ui/annual_pages.h"
 
 #include <QTabWidget>
 
@@ -58,6 +59,7 @@ private:
     QDateTimeEdit* dtTrnFrom;
     QDateTimeEdit* dtTrnTo;
     QWidget* countriesPage_;
+    AnnualPages annual_;
 };
 
 } // namespace kzo::accountancy

@@ -1,0 +1,250 @@
+#include "accountancy/ui/annual_pages.h"
+
+#include "accountancy/ui/admin_pages.h"
+#include "platform/ui/charts/chart_view.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layouts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+
+namespace kzo::accountancy {
+namespace {
+
+struct PrefixEdit {
+    const char* key;
+    const char* name;
+    const char* caption;
+};
+// The first six make up the result, the others the balance.
+constexpr PrefixEdit prefixEdits[] = {
+    {"ETRUNOVER", "ETrunover", "Omzet"},
+    {"ECOSTOFSALE", "Ecostofsales", "Kostprijs"},
+    {"EOPERATECOST", "EOperatCost", "operationele kosten"},
+    {"EINTREST", "EInterest", "Rente"},
+    {"ETAXPAYED", "Etaxespayed", "belasting"},
+    {"EDIVIDENT", "Edivident", "dividend"},
+    {"ECLIQUIDEACTIVA", "EliquedActiva", "vlottende activa"},
+    {"ECSTOCK", "EStock", "Voorraden"},
+    {"ESTEADYACTIVA", "ESteadyActiva", "vaste activa"},
+    {"ESHORTDEBTS", "EShortdebts", "kortl schulden"},
+    {"ELONGDEBTS", "ELongDebts", "langl schulden"},
+    {"EOWNERCAPITAL", "EOwnerCapital", "Kapitaal eigenaar"},
+};
+constexpr int resultEdits = 6;
+
+const QColor costsColour(Qt::blue);
+const QColor turnoverColour(Qt::darkGreen);
+const QColor profitColour(0xE6, 0xC2, 0x00); // a yellow that stands out on white
+
+} // namespace
+
+AnnualPages::AnnualPages()
+    : DateTimePicker5(datePicker("DateTimePicker5", {2010, 1, 1})),
+      DateTimePicker6(datePicker("DateTimePicker6", {2010, 12, 31})),
+      cbReport(named<QComboBox>("cbReport")), pcGraphs(named<QTabWidget>("pcGraphs")),
+      DBChart5(named<ChartView>("DBChart5")), DBChart6(named<ChartView>("DBChart6")),
+      Mbookmarks(named<QPlainTextEdit>("Mbookmarks")), TabSheet7(makeReportPage()),
+      TabSheet8(makeAccountsPage())
+{
+    cbReport->addItems(reportTemplates());
+    on(pcGraphs, &QTabWidget::currentChanged, pcGraphs, [this] { pcGraphsChange(); });
+}
+
+QWidget* AnnualPages::chartPage(Page page, const QString& name, const QString& chart)
+{
+    auto* view = charts_[page] = named<ChartView>(chart);
+    return tabPage(name, vbox({{view, 1}}));
+}
+
+QWidget* AnnualPages::makeReportPage()
+{
+    pcGraphs->addTab(chartPage(ProfitPerMonth, "tsProfitPerMonth", "DBCProffit"),
+                     "Winst per maand");
+    pcGraphs->addTab(chartPage(TurnoverPerMonth, "tsTurnoverPerMonth", "DBCTrunover"),
+                     "Omzet per maand");
+    pcGraphs->addTab(chartPage(ProfitAgainstLastYear, "tsProvAgainsLastyear", "DBChart1"),
+                     "Winst t.o.v. vorig jaar.");
+    pcGraphs->addTab(chartPage(TurnoverAgainstLastYear, "TSPRovComp", "DBChart2"),
+                     "Omzet t.o.v. vorig jaar");
+    pcGraphs->addTab(chartPage(DebtorsAgainstTurnover, "tsDebTurnover", "DBChart3"),
+                     "Debiteuren vs omzet");
+    pcGraphs->addTab(chartPage(CreditorsAgainstCosts, "tsCredVsCost", "DBChart4"),
+                     "Crediteuren vs kosten");
+    pcGraphs->addTab(chartPage(AllYears, "tsAllYears", "DBChart7"), "Jaren vergelijking");
+    pcGraphs->addTab(tabPage("TSNumbers", hbox({{DBChart5, 1}, {DBChart6, 1}})), "Ratios");
+    Mbookmarks->setReadOnly(true);
+    Mbookmarks->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pcGraphs->addTab(
+        tabPage("tsBookmarks",
+                vbox({note("Genereer eenmaal een document om de bookmark lijst te vullen"),
+                      {Mbookmarks, 1}})),
+        "Bookmarks");
+
+    cbReport->setMinimumContentsLength(24);
+    auto* period = new FieldRows;
+    period->addRow("Van", DateTimePicker5);
+    period->addRow("Tot en met", DateTimePicker6);
+    auto* report = new FieldRows;
+    report->addRow("Sjabloon", cbReport);
+    return tabPage(
+        "TabSheet7",
+        vbox({hbox({period,
+                    {vbox({button("Ververs", "BitBtn10", [this] { pcGraphsChange(); }), stretch})},
+                    stretch,
+                    report,
+                    {vbox({button("Genereer document", "BitBtn9", [this] { BitBtn9Click(); }),
+                           stretch})}}),
+              {pcGraphs, 1}}));
+}
+
+QWidget* AnnualPages::makeAccountsPage()
+{
+    FieldRows* groups[2] = {new FieldRows, new FieldRows};
+    for (int index = 0; index < int(std::size(prefixEdits)); ++index) {
+        const auto& [key, name, caption] = prefixEdits[index];
+        prefixes_[key] = groups[index < resultEdits ? 0 : 1]->add<QLineEdit>(caption, name);
+    }
+    return tabPage(
+        "TabSheet8",
+        vbox({hbox({{groupBox("Resultaat", groups[0]), 1}, {groupBox("Balans", groups[1]), 1}}),
+              note("Elke lijst noemt, gescheiden door komma's, de begincijfers van "
+                   "de rekeningen die erbij horen."),
+              stretch}));
+}
+
+void AnnualPages::applySettings(const ProgramSettings& settings)
+{
+    for (const auto& [key, edit] : prefixes_.asKeyValueRange())
+        edit->setText(settings.prefixes.value(key));
+}
+
+void AnnualPages::collectSettings(ProgramSettings& settings) const
+{
+    settings.prefixes = prefixLists();
+}
+
+Period AnnualPages::period() const
+{
+    return {DateTimePicker5->date(), DateTimePicker6->date()};
+}
+
+PrefixLists AnnualPages::prefixLists() const
+{
+    PrefixLists lists;
+    for (const auto& [key, edit] : prefixes_.asKeyValueRange())
+        lists[key] = edit->text();
+    return lists;
+}
+
+void AnnualPages::pcGraphsChange()
+{
+    const auto page = Page(pcGraphs->currentIndex());
+    const Period chosen = period();
+    const auto arrows = [&](ArrowPage kind, const QString& title) {
+        charts_[page]->display(arrowChart(title, arrowsOf(kind, chosen, prefixLists())));
+    };
+    switch (page) {
+    case TurnoverPerMonth:
+        charts_[page]->display(pieChart("Omzet per maand", monthSlices(MonthPie::Turnover, chosen),
+                                        {.explodeBiggest = 10, .rotation = 60}));
+        break;
+    case ProfitPerMonth:
+        charts_[page]->display(pieChart("Verhouding\nWinst per maand",
+                                        monthSlices(MonthPie::Profit, chosen),
+                                        {.explodeBiggest = 15, .rotation = 70}));
+        break;
+    case AllYears: {
+        const YearsComparison years = compareYears(chosen, prefixLists());
+        charts_[page]->display(areaChart(
+            "Jaren vergelijking",
+            {{"Kosten", costsColour, years.costs}, {"Omzet", turnoverColour, years.turnover}},
+            {"Winst", profitColour, years.profit}));
+        break;
+    }
+    case ProfitAgainstLastYear:
+        arrows(ArrowPage::Profit, "Periode winst vergelijking");
+        break;
+    case TurnoverAgainstLastYear:
+        arrows(ArrowPage::Turnover, "Periode omzet vergelijking");
+        break;
+    case DebtorsAgainstTurnover:
+        arrows(ArrowPage::DebtorsVsTurnover,
+               "Debiteuren vs omzet\nVorige jaar -> Dit jaar per periode");
+        break;
+    case CreditorsAgainstCosts:
+        arrows(ArrowPage::CreditorsVsCosts,
+               "Crediteuren vs kosten\nVorige jaar -> Dit jaar per periode");
+        break;
+    case Ratios: {
+        // The bars that were computed before a failure are shown.
+        const QScopeGuard draw([this] { drawRatios(); });
+        figures_.compute(chosen, prefixLists());
+        break;
+    }
+    case Bookmarks:
+        break;
+    }
+}
+
+void AnnualPages::drawRatios()
+{
+    DBChart5->display(barChart("2 jaren vergelijking", figures_.amounts, Marks::None));
+    DBChart6->display(barChart("Ratios", figures_.ratios, Marks::Values));
+}
+
+// Its errors reach the generator, which stops at them.
+void AnnualPages::show(Page page)
+{
+    {
+        const QSignalBlocker quietly(pcGraphs);
+        pcGraphs->setCurrentIndex(page);
+    }
+    pcGraphsChange();
+}
+
+const KeyFigures& AnnualPages::computeRatios()
+{
+    show(Ratios);
+    return figures_;
+}
+
+void AnnualPages::savePicture(int image, const QString& path)
+{
+    // The chart pages of the report's pictures, in the order of its image tags.
+    constexpr Page pages[] = {ProfitPerMonth,
+                              TurnoverPerMonth,
+                              TurnoverAgainstLastYear,
+                              ProfitAgainstLastYear,
+                              DebtorsAgainstTurnover,
+                              CreditorsAgainstCosts,
+                              Ratios,
+                              Ratios,
+                              AllYears};
+    const Page page = pages[image];
+    if (page == Ratios) {
+        (QString(reportImages[image].name) == "RATIO1" ? DBChart5 : DBChart6)->saveAsBitmap(path);
+        return;
+    }
+    show(page);
+    charts_[page]->saveAsBitmap(path);
+}
+
+void AnnualPages::showBookmarks(const QStringList& lines)
+{
+    Mbookmarks->setPlainText(lines.join(u'\n'));
+}
+
+void AnnualPages::BitBtn9Click()
+{
+    generateReport({.templateName = cbReport->currentText(),
+                    .period = period(),
+                    .listBookmarks = pcGraphs->currentIndex() == Bookmarks},
+                   *this);
+}
+
+} // namespace kzo::accountancy

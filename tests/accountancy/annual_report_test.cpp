@@ -1,0 +1,297 @@
+#include "accountancy/key_figures.h"
+#include "accountancy/report_generator.h"
+#include "accountancy/settings_files.h"
+#include "host/routines/database_routines.h"
+#include "platform/io/files.h"
+#include "platform/io/paths.h"
+#include "platform/text/ansi.h"
+#include "tests/accountancy/accountancy_test.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLocale>
+#include <QPlainTextEdit>
+
+namespace kzo::accountancy {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const Period year2024{{2024, 1, 1}, {2024, 12, 31}};
+
+// Two years of a small trade, the second beginning with an opening balance.
+class AnnualReport : public AccountancyTest {
+protected:
+    AnnualReport()
+    {
+        for (const auto& [code, type, isResult] : {std::tuple{"8000", AccountType::Ledger, 1},
+                                                   {"7000", AccountType::Ledger, 1},
+                                                   {"4000", AccountType::Ledger, 1},
+                                                   {"1100", AccountType::CashAndBank, 0},
+                                                   {"3000", AccountType::Ledger, 0},
+                                                   {"0200", AccountType::Ledger, 0},
+                                                   {"1400", AccountType::Ledger, 0},
+                                                   {"0800", AccountType::Ledger, 0},
+                                                   {"0600", AccountType::Ledger, 0},
+                                                   {"D1", AccountType::Debtor, 0},
+                                                   {"C1", AccountType::Creditor, 0}})
+            accounts[code] = TDataBaseRoutines::AddAccount(code, QString("Rekening ") + code, type,
+                                                           {{"BINCOMEEXPENSE", isResult}});
+        post({2023, 1, 1}, "1100", "0600", 1000, true);
+        post({2023, 3, 10}, "D1", "8000", 500);
+        post({2023, 3, 20}, "7000", "3000", 200);
+        post({2023, 5, 1}, "4000", "1100", 100);
+        post({2023, 6, 1}, "1100", "0800", 300);
+        post({2023, 7, 1}, "0200", "C1", 400);
+        post({2024, 1, 1}, "1100", "0600", 1200, true);
+        post({2024, 2, 1}, "D1", "8000", 1000);
+        post({2024, 2, 15}, "7000", "3000", 600);
+        post({2024, 4, 1}, "4000", "1400", 150);
+        post({2024, 5, 1}, "1100", "D1", 500);
+        post({2024, 8, 1}, "3000", "C1", 1000);
+    }
+
+    void post(QDate date, const QString& debit, const QString& credit, int amount,
+              bool isOpening = false)
+    {
+        for (const auto& [account, signedAmount] : {std::pair{debit, amount}, {credit, -amount}})
+            db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
+                                     {"WBATCHID", 1},
+                                     {"WACCOUNTID", accounts[account]},
+                                     {"DDATE", date},
+                                     {"FAMOUNT", signedAmount},
+                                     {"BLASTYEAR", int(isOpening)}});
+    }
+
+    static PrefixLists defaults() { return ProgramSettings().prefixes; }
+
+    QWidget& openAnnualPage()
+    {
+        QWidget& form = openWindow();
+        choose(form, "PageControl1", "Controles");
+        choose(form, "PageControl3", "Jaar rekening");
+        form.findChild<QDateEdit*>("DateTimePicker5")->setDate(year2024.from);
+        form.findChild<QDateEdit*>("DateTimePicker6")->setDate(year2024.to);
+        return form;
+    }
+
+    QString templates() { return link->GetLocalBaseDir() + "templates/"; }
+    QStringList outputFolders()
+    {
+        return QDir(link->GetLocalSaveDir()).entryList({"Output*"}, QDir::Dirs);
+    }
+
+    QMap<QString, int> accounts;
+};
+
+TEST_F(AnnualReport, WorksOutEveryFigureOfBothYears)
+{
+    KeyFigures figures;
+    figures.compute(year2024, defaults());
+    struct Expected {
+        double TYearResultsRec::*field;
+        double thisYear;
+        double lastYear;
+    };
+    using R = TYearResultsRec;
+    // By hand: an opening balance dated on the first day counts only for later years, and
+    // the owner's capital takes the results of the years before.
+    const Expected expected[] = {
+        {&R::Turnover, 1000, 500},
+        {&R::TurnOverRate, 1000.0 / 3300, 500.0 / 900},
+        {&R::Proffit, 250, 200},
+        {&R::grossProffit, 400, 300},
+        {&R::grossProffitRate, 0.4, 0.6},
+        {&R::ProffitRate, 0.25, 0.4},
+        {&R::Activa, 3300, 900},
+        {&R::Passiva, -1850, -700},
+        {&R::FinRate, 3050.0 / 1200, 0},
+        {&R::OwnerCapital, -1200, 0},
+        {&R::Debtors, 1000, 500},
+        {&R::Creditors, -1400, -400},
+        {&R::CostPrice, 600, 200},
+        {&R::OperationCost, 150, 100},
+        {&R::Intrest, 0, 0},
+        {&R::Taxes, 0, 0},
+        {&R::Divident, 0, 0},
+        {&R::LiquidActiva, 1700, 200},
+        {&R::Stock, 200, -200},
+        {&R::SteadyActiva, 400, 400},
+        {&R::ShortDebts, -150, 0},
+        {&R::LongDebts, -300, -300},
+        {&R::TotalCost, 1750, 800},
+        {&R::TotalCostRate, 1000.0 / 1750, 0.625},
+        {&R::QuickRatio, 2500.0 / -1550, -2.25},
+        {&R::CurrentRatio, 2700.0 / -1550, -1.75},
+        {&R::PaymentDeb, 1, 1},
+        {&R::PaymentCred, -284.8, -178},
+    };
+    ASSERT_EQ(std::size(expected), std::size(figureFields));
+    for (int stem = 0; stem < int(std::size(expected)); ++stem) {
+        const auto& [field, thisYear, lastYear] = expected[stem];
+        EXPECT_NEAR(figures.ResultsThisyear.*field, thisYear, 1e-9) << stem;
+        EXPECT_NEAR(figures.ResultsLastyear.*field, lastYear, 1e-9) << stem;
+        EXPECT_NEAR(figures.ResultsDiv.*field, thisYear - lastYear, 1e-9) << stem;
+    }
+
+    // An emptied optional list gives 0, not what an earlier computation found.
+    PrefixLists lists = defaults();
+    lists["EINTREST"] = "40";
+    figures.compute(year2024, lists);
+    EXPECT_EQ(figures.ResultsThisyear.Intrest, 150);
+    lists["EINTREST"] = "";
+    figures.compute(year2024, lists);
+    EXPECT_EQ(figures.ResultsThisyear.Intrest, 0);
+}
+
+TEST_F(AnnualReport, StopsAtTheFirstEmptyMandatoryList)
+{
+    KeyFigures figures;
+    PrefixLists lists = defaults();
+    lists["ECSTOCK"] = "";
+    EXPECT_THROW(
+        {
+            try {
+                figures.compute(year2024, lists);
+            } catch (const Error& error) {
+                EXPECT_STREQ(error.what(), "Error Stock has no value!");
+                throw;
+            }
+        },
+        Error);
+    EXPECT_EQ(figures.ResultsThisyear.LiquidActiva, 1700) << "the steps before it are done";
+    EXPECT_EQ(figures.ResultsThisyear.Stock, 0);
+    EXPECT_EQ(figures.amounts.size(), 4) << "profit and turnover bars";
+}
+
+TEST_F(AnnualReport, BuildsOneLikeConditionPerPrefix)
+{
+    for (const auto& [list, filter] :
+         {std::pair{"10,11,2", " Account.SAccountcode like '10%' or  Account.SAccountcode like "
+                               "'11%' or  Account.SAccountcode like '2%'"},
+          {"", ""},
+          {"8,,o'k", " Account.SAccountcode like '8%' or  Account.SAccountcode like '%' or  "
+                     "Account.SAccountcode like 'o''k%'"}})
+        EXPECT_EQ(accountCodeFilter(list), filter) << list;
+}
+
+TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
+{
+    // February: 1000 this year, none a year before; March: only last year's 500.
+    const QList<Arrow> turnover = arrowsOf(ArrowPage::Turnover, year2024, defaults());
+    ASSERT_EQ(turnover.size(), 1) << "a month with only last year's bookings is not shown";
+    EXPECT_EQ(turnover[0].from.date, QDate(2023, 2, 1));
+    EXPECT_EQ(turnover[0].from.value, 0);
+    EXPECT_EQ(turnover[0].to.date, QDate(2024, 2, 29));
+    EXPECT_EQ(turnover[0].to.value, 1000);
+
+    post({2023, 2, 10}, "D1", "8000", 70);
+    const QList<Arrow> profit = arrowsOf(ArrowPage::Profit, year2024, defaults());
+    QStringList drawn;
+    for (const auto& [from, to] : profit)
+        drawn << from.date.toString(Qt::ISODate) + " " + QString::number(from.value) + " -> "
+                     + to.date.toString(Qt::ISODate) + " " + QString::number(to.value);
+    EXPECT_EQ(drawn,
+              (QStringList{"2023-02-01 70 -> 2024-02-29 400", "2023-04-01 0 -> 2024-04-30 -150"}));
+    EXPECT_EQ(select("select count(*) from REPORT_TRANSPORT where WFIELDTYPE = 100"),
+              QStringList{"2"})
+        << "each computation replaces the rows of its kind";
+    arrowsOf(ArrowPage::Profit, year2024, defaults());
+    EXPECT_EQ(select("select count(*) from REPORT_TRANSPORT where WFIELDTYPE = 100"),
+              QStringList{"2"});
+
+    const QList<Arrow> debtors = arrowsOf(ArrowPage::DebtorsVsTurnover, year2024, defaults());
+    ASSERT_EQ(debtors.size(), 2);
+    EXPECT_EQ(debtors[0].from.value, 1000) << "turnover of February";
+    EXPECT_EQ(debtors[0].to.value, 1000) << "debtors of February";
+    EXPECT_EQ(debtors[1].to.value, -500) << "debtors of May";
+}
+
+TEST_F(AnnualReport, ComparesThePeriodsBackToTwoBeforeTheFirstBooking)
+{
+    const YearsComparison years = compareYears(year2024, defaults());
+    ASSERT_EQ(years.turnover.size(), 3) << "2024, 2023 of the first booking, and 2022";
+    EXPECT_EQ(years.turnover.first().date, QDate(2022, 12, 31));
+    EXPECT_EQ(years.turnover.last().value, 1000);
+    EXPECT_EQ(years.costs.last().value, -750);
+    EXPECT_EQ(years.profit.last().value, 250);
+    EXPECT_EQ(years.profit[1].value, 200);
+    EXPECT_EQ(years.profit[0].value, 0);
+
+    post({1990, 5, 5}, "D1", "8000", 1);
+    EXPECT_EQ(compareYears(year2024, defaults()).turnover.size(), 13);
+}
+
+TEST_F(AnnualReport, FillsATemplateWithFiguresPicturesAndQueries)
+{
+    makeFolder(templates() + "SQL");
+    writeTextFile(templates() + "Jaar.rtf",
+                  "{\\rtf1\\ansi <@TY_YEAR@>/<@LY_YEAR@>/<@TY_YEAR@> omzet <@TY_TRUNOVER@> "
+                  "<@LY_GROSSPROF@> <@DIV_PAYCRED@>\\par <@IMGYEARS@><@IMGYEARS@>\\par "
+                  "<@ACCOUNTS@><@SACCOUNTCODE@> <@SDESCRIPTION@> <@TOTAL@> in <@TY_YEAR@>\\par "
+                  ">@ACCOUNTS@<\\par som <@COUNT@>; <@NONE@>x>@NONE@<}");
+    writeTextFile(templates() + "SQL/ACCOUNTS.txt",
+                  "update ACCOUNT set SDESCRIPTION = 'Omzet {\\}' where SACCOUNTCODE = '8000'"
+                  "\r\n@@GO@@\r\nselect WACCOUNTID, sum(FAMOUNT) as TOTAL from TRANSACT "
+                  "where DDATE between <@FROMDATE@> and <@TODATE@> and WACCOUNTID in (select "
+                  "WACCOUNTID from ACCOUNT where SACCOUNTCODE in ('1100', '8000')) group by 1 "
+                  "order by 1\r\n@@GO@@\r\nignored");
+    writeTextFile(templates() + "SQL/COUNT.txt",
+                  "select sum(FAMOUNT) / 3.0 from TRANSACT where FAMOUNT > 0");
+    writeTextFile(templates() + "SQL/NONE.txt", "select * from ACCOUNT where 1 = 0");
+    db().execute("update ACCOUNT set SDESCRIPTION = ? where SACCOUNTCODE = '1100'",
+                 {u"Bank ł <@ACCOUNTS@>"_s});
+    QWidget& form = openAnnualPage();
+    EXPECT_EQ(itemsOf(form, "cbReport"), QStringList{"Jaar"});
+    choose(form, "pcGraphs", "Bookmarks");
+    click(form, "BitBtn9");
+
+    const QStringList folders = outputFolders();
+    ASSERT_EQ(folders, QStringList{"Output20240307140509"});
+    const QString folder = link->GetLocalSaveDir() + folders[0] + "/";
+    EXPECT_EQ(user.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"Jaarrekening.rtf", "years.bmp"}));
+    const QString picture = "{\\field{\\*\\fldinst{INCLUDEPICTURE \"years.bmp\" MERGEFORMAT \\\\d "
+                            "\\\\w3000 \\\\h4500 \\\\pm1 \\\\px0 \\\\py0 \\\\pw0}}}";
+    // Values from the database are RTF; what they bring of their own tag stays as it is.
+    const auto amount = [](QString text) { return text.replace(u'.', QLocale().decimalPoint()); };
+    EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")),
+              "{\\rtf1\\ansi 2024/2023/2024 omzet " + amount("1000.00 300.00 -106.80") + "\\par "
+                  + picture + picture + "\\par 8000 Omzet \\{\\\\\\} " + amount("-1000.00")
+                  + " in 2024\\par 1100 Bank \\u322? <@ACCOUNTS@> " + amount("1700.00")
+                  + " in 2024\\par \\par som " + amount("2316.67") + "; }");
+    const QStringList bookmarks = textOf(form, "Mbookmarks").split(u'\n');
+    EXPECT_EQ(bookmarks.size(), 3 + 9 + 2 + 84);
+    EXPECT_EQ(bookmarks.value(0), "ACCOUNTS = <@ACCOUNTS@>  = >@ACCOUNTS@<");
+    EXPECT_EQ(bookmarks.value(12), "TY_YEAR = <@TY_YEAR@>  = 2024");
+}
+
+TEST_F(AnnualReport, WritesNothingForAMissingTemplateOrAnEmptyList)
+{
+    makeFolder(templates() + "SQL");
+    writeTextFile(templates() + "Jaar.rtf", "{\\rtf1 <@NOPE@>}");
+    writeTextFile(templates() + "SQL/NOPE.txt", "select * from NO_SUCH_TABLE");
+    QWidget& form = openAnnualPage();
+    type(form, "ETrunover", "");
+    user.reads("Error Trunover has no value!");
+    click(form, "BitBtn9");
+    EXPECT_EQ(outputFolders(), QStringList{});
+
+    type(form, "ETrunover", "8");
+    user.reads("NO_SUCH_TABLE");
+    click(form, "BitBtn9");
+    ASSERT_EQ(outputFolders().size(), 1);
+    EXPECT_EQ(QDir(link->GetLocalSaveDir() + outputFolders()[0]).entryList(QDir::Files),
+              QStringList{})
+        << "no half-written document";
+
+    removeFile(templates() + "Jaar.rtf");
+    user.clock = user.clock.addSecs(1);
+    user.reads("Jaar.rtf");
+    click(form, "BitBtn9");
+    EXPECT_EQ(outputFolders().size(), 1);
+    EXPECT_TRUE(user.opened.isEmpty());
+}
+
+} // namespace
+} // namespace kzo::accountancy
