@@ -31,6 +31,7 @@ void fill(const QString& file, const QString& dataFolder)
     addShipping();
     addAddressCheck();
     addProductFeeds();
+    addWebshop();
 }
 
 } // namespace

@@ -22,5 +22,6 @@ void addOpenWork();
 void addShipping();
 void addAddressCheck();
 void addProductFeeds();
+void addWebshop();
 
 } // namespace kzo::demo

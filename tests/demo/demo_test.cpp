@@ -1,6 +1,9 @@
 #include "host/routines/database_routines.h"
+#include "platform/io/files.h"
 #include "tests/support/test_administration.h"
 #include "webshop/feeds/feed_export.h"
+#include "webshop/order_import.h"
+#include "webshop/settings.h"
 
 #include <QProcess>
 
@@ -48,6 +51,29 @@ TEST_F(Demo, HasAListWithDescriptionsAndAgreementsForTheProductFeeds)
     EXPECT_THAT(feed.lines[1], HasText(";23.50;10;21,00;50;18,75;100;17,50;"));
     EXPECT_THAT(feed.log, testing::Contains("Missing image PMP-0011"));
     EXPECT_THAT(feed.log, testing::Contains("Missing priceagreement BIN-2800"));
+}
+
+TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
+{
+    ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
+    open("demo");
+    EXPECT_EQ(select("select count(*) from CATALYNE where SEXPORTNAME = 'MORVANE'"),
+              QStringList{"5"});
+    EXPECT_TRUE(db().tableExists("AUTO_UPDATE_STOCK"));
+    const QString orders = folder.filePath("demo/webshop/bestellingen.xml");
+    class Quiet : public webshop::Log, public webshop::Progress {
+        void add(const QString&) override {}
+        void replaceAll(const QString&) override {}
+        void start(const QString&, qint64) override {}
+        void at(qint64) override {}
+    } quiet;
+    webshop::OrderImport import(quiet, quiet, {webshop::settings::defaultItem.read(), 0});
+    EXPECT_EQ(import.run(readTextFile(orders), {}), QDateTime({2024, 3, 2}, {16, 45, 3}));
+    // The first customer is a debtor already; the second becomes a new one.
+    EXPECT_EQ(select("select h.SDOCNO, a.SACCOUNTCODE, count(*) from DOCHEAD h"
+                     " join ACCOUNT a using (WACCOUNTID) join DOCLINE l using (WDOCID)"
+                     " where h.SEXTERNALID starting 'W_' group by 1, 2 order by 1"),
+              (QStringList{"W20240|D00002|2", "W20240|D00013|2"}));
 }
 
 } // namespace
