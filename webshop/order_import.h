@@ -15,6 +15,16 @@ struct ImportOptions {
     int sourceType = 0;  // WSOURCETYPEID of new documents
 };
 
+// The debtor's address as the document takes it.
+struct CustomerRecord {
+    int accountId = 0;
+    QString postal1, postal2, postal3, postalCode;
+    int postCountry = 0;
+    QString delivery1, delivery2, delivery3, deliveryCode;
+    int delCountry = 0;
+    int dueDays = 0;
+};
+
 class OrderImport {
 public:
     OrderImport(Log& log, Progress& progress, ImportOptions options);
@@ -27,12 +37,19 @@ public:
     void store(const Order& order);
 
 private:
-    int storeCustomer(const Order& order);
-    void storeQuote(const Order& order, int accountId);
+    CustomerRecord storeCustomer(const Order& order);
+    int storeQuote(const Order& order, const CustomerRecord& customer);
     void storeLine(int docId, int lineId, const OrderLine& line);
     int stockIdOf(const QString& code);
     Decimal taxFactor(int taxId);
-    Value fitted(const QString& table, const QString& column, const QString& text);
+    // Texts, countries and groups are looked up once a run; a failed order forgets them, since
+    // what it added is gone.
+    int descriptionOf(const QString& text);
+    int countryOf(const QString& name);
+    int groupOf(const QString& name);
+    void forgetLookups();
+    // Cut to the column's width, as an editor would.
+    QString fitted(const QString& table, const QString& column, const QString& text);
     void mustFit(const QString& table, const QString& column, const QString& text,
                  const QString& what);
 
@@ -42,6 +59,9 @@ private:
     QHash<QString, Columns> columns_;
     QHash<QString, std::pair<int, int>> items_; // code: stock id and tax id
     QHash<int, Decimal> taxFactors_;
+    QHash<QString, int> descriptions_;
+    QHash<QString, int> countries_;
+    QHash<QString, int> groups_;
 };
 
 } // namespace kzo::webshop

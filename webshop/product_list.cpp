@@ -57,15 +57,20 @@ ProductList::ProductList(ProductListOptions options, Log& log)
 
 QStringList ProductList::lines(Progress& progress, const ImageUpload& upload)
 {
-    Statement items(hostConnection(),
-                    "select s.* from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
-                    " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
-    const Rows rows = items.query({shopListName});
-    progress.start("Verwerken producten lijst...", qint64(rows.size()));
+    Connection& db = hostConnection();
+    const qint64 count =
+        db.queryValue("select count(*) from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
+                      " where c.SEXPORTNAME = ?",
+                      {shopListName})
+            .toInt64();
+    progress.start("Verwerken producten lijst...", count);
+    Statement items(db, "select s.* from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
+                        " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
     QStringList lines{productListHeader};
-    for (std::size_t number = 0; number < rows.size(); ++number) {
-        progress.at(qint64(number) + 1);
-        if (QString text = line(rows[number], upload); !text.isEmpty())
+    qint64 number = 0;
+    for (items.open({shopListName}); items.next();) {
+        progress.at(++number);
+        if (QString text = line(items.row(), upload); !text.isEmpty())
             lines.append(std::move(text));
     }
     return lines;
