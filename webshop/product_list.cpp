@@ -7,6 +7,7 @@
 #include "platform/io/files.h"
 #include "platform/io/zip.h"
 #include "webshop/feeds/feed_text.h"
+#include "webshop/feeds/schema.h"
 #include "webshop/shop_list.h"
 #include "webshop/stock_upload.h"
 
@@ -57,6 +58,7 @@ ProductList::ProductList(ProductListOptions options, Log& log)
 
 QStringList ProductList::lines(Progress& progress, const ImageUpload& upload)
 {
+    feeds::ensureSelectionTable();
     Connection& db = hostConnection();
     const qint64 count =
         db.queryValue("select count(*) from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"

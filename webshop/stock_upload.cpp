@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/io/files.h"
 #include "platform/text/formats.h"
+#include "webshop/feeds/schema.h"
 #include "webshop/shop_list.h"
 
 namespace kzo::webshop {
@@ -46,6 +47,7 @@ QString stockValue(Decimal quantity)
 
 void uploadStock(ShopService& service, const ShopAccount& account, Log& log)
 {
+    feeds::ensureSelectionTable();
     Connection& db = hostConnection();
     int highest = 0;
     const Rows logged = db.query("Select max( WAUTO_UPDATE_ID),WSTOCKID from AUTO_UPDATE_STOCK"

@@ -113,7 +113,10 @@ TEST_F(SetupForm, DownloadsOrdersAndSendsTheStockLevelsAfter)
         EXPECT_EQ(textOf(form, "PageControl1"), "Update voorraad nivo");
         EXPECT_THAT(textOf(form, "MStockLog"), HasText("Voorraad verwerken voltooid!"));
     });
-    EXPECT_EQ(shop.requests("/RPC/orders/list*").value(0).query["change_time"], "20080101000000");
+    const PeerRequest orders = shop.requests("/RPC/orders/list*").value(0);
+    EXPECT_EQ(orders.query["change_time"], "20080101000000");
+    EXPECT_EQ(orders.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(orders.header("Accept"), "text/html, */*");
     // The quote takes the ordered bell from what can be sold.
     EXPECT_EQ(shop.lastRequest().query["stock_value"], "3");
     EXPECT_EQ(QDir(link->GetLocalSaveDir() + "downloads").entryList(QDir::Files), QStringList());

@@ -106,6 +106,13 @@ TEST_F(StockUpload, SendsEachListedItemOnceAndEmptiesTheLog)
     EXPECT_EQ(shop.requests("/RPC/id*").size(), 2);
 }
 
+TEST_F(StockUpload, MakesTheListTableWhenNoSelectionFormDidYet)
+{
+    upload();
+    EXPECT_TRUE(db().tableExists("CATALYNE"));
+    EXPECT_EQ(sent(), QStringList());
+}
+
 TEST_F(StockUpload, AnErrorAnswerStopsTheRunAndKeepsTheLog)
 {
     const int bel = addItem("BEL", "Fietsbel");

@@ -47,7 +47,10 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy)
 } // namespace
 
 TSetupMorvane::TSetupMorvane()
-    : Page("SetupMorvane", "Morvane"), PageControl1(named<QTabWidget>("PageControl1"))
+    : Page("SetupMorvane", "Morvane"),
+      IdHTTP1(HttpClient::Options{.userAgent = "Mozilla/3.0 (compatible; Indy Library)",
+                                  .headers = {{"Accept", "text/html, */*"}}}),
+      PageControl1(named<QTabWidget>("PageControl1"))
 {
     rgActivate = editors_.onOff("Actief", "rgActivate", "On", "Off", settings::enabled);
     PageControl1->addTab(ordersPage(), "Orders");
