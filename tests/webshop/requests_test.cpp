@@ -1,20 +1,11 @@
 #include "platform/io/files.h"
-#include "tests/support/http_peer.h"
 #include "tests/webshop/order_xml.h"
+#include "tests/webshop/shop_peer.h"
 #include "tests/webshop/webshop_test.h"
 #include "webshop/shop_requests.h"
 
-#include <QCryptographicHash>
-
 namespace kzo::webshop {
 namespace {
-
-// The shop's own calculation: SHA-1 over as many bytes of the UTF-16 text as it has units.
-QString shopsDigest(const QString& text)
-{
-    const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size());
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-}
 
 TEST(ShopDigest, HashesTheFirstHalfOfTheUtf16Bytes)
 {
@@ -46,15 +37,7 @@ using ShopRequests = WebshopTest;
 
 TEST_F(ShopRequests, DownloadTheOrdersSignedIntoTheSaveFolder)
 {
-    HttpPeer shop;
-    shop.onGet("/RPC/id*", {.body = "<rpc><id>R9</id></rpc>"});
-    shop.onGet("/RPC/orders/list*", [](const PeerRequest& request) {
-        const QString signedText = request.query["shop"] + request.query["change_time"]
-                                   + request.query["rpc_id"] + "geheim";
-        if (request.query["pk"] != shopsDigest(signedText))
-            return PeerAnswer{.body = "<error>Ongeldige handtekening</error>"};
-        return PeerAnswer{.body = documentOf({TestOrder{}}).toUtf8()};
-    });
+    ShopPeer shop("geheim", "", documentOf({TestOrder{}}).toUtf8());
     HttpClient client;
     ShopService service(client, shop.url());
     const ShopAccount account{.shopId = "S1", .orderKey = "geheim"};
@@ -62,8 +45,8 @@ TEST_F(ShopRequests, DownloadTheOrdersSignedIntoTheSaveFolder)
     EXPECT_EQ(path, link->GetLocalSaveDir() + "downloads/DO20240307140509.xml");
     EXPECT_THAT(readTextFile(path), HasText("W_10000001"));
     EXPECT_EQ(shop.lastRequest().target,
-              "/RPC/orders/list?shop=S1&pk=" + digest("S120240307140509R9geheim")
-                  + "&change_time=20240307140509&rpc_id=R9");
+              "/RPC/orders/list?shop=S1&pk=" + digest("S120240307140509R7geheim")
+                  + "&change_time=20240307140509&rpc_id=R7");
 
     // Without a key nothing is asked; without an id nothing is fetched.
     EXPECT_EQ(downloadOrders(service, {.shopId = "S1"}, "20240307140509"), "");

@@ -1,6 +1,7 @@
 #include "platform/io/files.h"
-#include "tests/support/http_peer.h"
+#include "tests/support/host_driver.h"
 #include "tests/webshop/order_xml.h"
+#include "tests/webshop/shop_peer.h"
 #include "tests/webshop/webshop_test.h"
 
 #include <QDateEdit>
@@ -92,16 +93,14 @@ TEST_F(SetupForm, ImportsPickedOrdersAndMovesTheSyncPoint)
     EXPECT_TRUE(QFile::exists(file));
 }
 
-TEST_F(SetupForm, DownloadsOrdersAndSendsTheStockLevelsAfter)
+TEST_F(SetupForm, DownloadsOrdersInTheHostAndSendsTheStockLevelsAfter)
 {
     const int bel = addItem("BEL", "Fietsbel", {{"FQTYONHAND", 4}});
     addToShop(bel);
-    HttpPeer shop;
-    shop.onGet("/RPC/id*", {.body = "<id>R7</id>"});
-    shop.onGet("/RPC/orders/list*", {.body = documentOf({TestOrder{}}).toUtf8()});
-    shop.onGet("/stock/update*", {.body = "ok"});
+    ShopPeer shop("orders", "voorraad", documentOf({TestOrder{}}).toUtf8());
     setService("MORVANE_RPC", shop.url());
-    openSettings([&](QDialog& form) {
+    HostDriver host(*this, {"Morvane", "Catalyne"});
+    const auto importTwice = [&](QDialog& form) {
         choose(form, "rgActivate", "On");
         click(form, "Button1");
         click(form, "cbRpcDownload");
@@ -112,13 +111,23 @@ TEST_F(SetupForm, DownloadsOrdersAndSendsTheStockLevelsAfter)
         click(form, "BProcessShopsales");
         EXPECT_EQ(textOf(form, "PageControl1"), "Update voorraad nivo");
         EXPECT_THAT(textOf(form, "MStockLog"), HasText("Voorraad verwerken voltooid!"));
-    });
-    const PeerRequest orders = shop.requests("/RPC/orders/list*").value(0);
-    EXPECT_EQ(orders.query["change_time"], "20080101000000");
-    EXPECT_EQ(orders.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
-    EXPECT_EQ(orders.header("Accept"), "text/html, */*");
-    // The quote takes the ordered bell from what can be sold.
-    EXPECT_EQ(shop.lastRequest().query["stock_value"], "3");
+        click(form, "BProcessShopsales");
+        EXPECT_THAT(textOf(form, "mlogOrders"),
+                    HasText("W10000 Bestaat al als factuur of offerte!"));
+    };
+    user.inWindow("Morvane", importTwice);
+    host.menu("Morvane");
+    const QList<PeerRequest> orders = shop.requests("/RPC/orders/list*");
+    ASSERT_EQ(orders.size(), 2);
+    EXPECT_EQ(orders[0].query["change_time"], "20080101000000");
+    EXPECT_EQ(orders[1].query["change_time"], "20240305101112");
+    EXPECT_EQ(orders[0].header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(orders[0].header("Accept"), "text/html, */*");
+    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"1"});
+    // The quote takes the ordered bell from what can be sold; only the first run logged it.
+    const QList<PeerRequest> stock = shop.requests("/stock/update*");
+    ASSERT_EQ(stock.size(), 1);
+    EXPECT_EQ(stock[0].query["stock_value"], "3");
     EXPECT_EQ(QDir(link->GetLocalSaveDir() + "downloads").entryList(QDir::Files), QStringList());
 }
 

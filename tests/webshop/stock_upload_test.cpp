@@ -1,11 +1,9 @@
 #include "host/codes.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
-#include "tests/support/http_peer.h"
+#include "tests/webshop/shop_peer.h"
 #include "tests/webshop/webshop_test.h"
 #include "webshop/stock_upload.h"
-
-#include <QCryptographicHash>
 
 namespace kzo::webshop {
 namespace {
@@ -22,20 +20,7 @@ public:
 
 class StockUpload : public WebshopTest {
 protected:
-    void SetUp() override
-    {
-        ensureStockLog(log);
-        shop.onGet("/RPC/id*", {.body = "<id>R1</id>"});
-        shop.onGet("/stock/update*", [](const PeerRequest& request) {
-            const QString text = request.query["shop"] + "sleutel" + request.query["productid"]
-                                 + request.query["stock_value"] + request.query["rpc_id"];
-            const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size());
-            const bool signedWell =
-                request.query["pk"]
-                == QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-            return PeerAnswer{.body = signedWell ? "ok" : "ok<error>Ongeldig</error>"};
-        });
-    }
+    void SetUp() override { ensureStockLog(log); }
 
     void upload()
     {
@@ -54,7 +39,7 @@ protected:
     QStringList logged() { return select("select WSTOCKID from AUTO_UPDATE_STOCK order by 1"); }
 
     NoteLog log;
-    HttpPeer shop;
+    ShopPeer shop{"", "sleutel", {}};
     HttpClient client;
 };
 
