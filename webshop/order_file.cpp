@@ -95,31 +95,32 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
 
 } // namespace
 
-OrderDocument::OrderDocument(QString text) : rest_(std::move(text))
+OrderDocument::OrderDocument(QString text) : text_(std::move(text))
 {
-    if (const auto error = errorIn(rest_))
+    if (const auto error = errorIn(text_))
         throw Error(*error);
     skipToMail();
-    length_ = rest_.size();
+    length_ = remaining();
 }
 
+// The text is walked by position: cutting each block off its front would copy the rest each time.
 void OrderDocument::skipToMail()
 {
-    const qsizetype at = rest_.indexOf(mailStart);
-    if (at > 0)
-        rest_.remove(0, at);
+    const qsizetype at = text_.indexOf(mailStart, position_);
+    if (at > position_)
+        position_ = at;
 }
 
 QString OrderDocument::nextBlock()
 {
-    if (!rest_.startsWith(mailStart))
+    if (!QStringView(text_).sliced(position_).startsWith(QLatin1String(mailStart)))
         return {};
-    const qsizetype end = rest_.indexOf(mailEnd);
+    const qsizetype end = text_.indexOf(mailEnd, position_);
     if (end < 0)
         throw Error("Missing mail tag");
-    const qsizetype length = end + qsizetype(sizeof mailEnd) - 1;
-    QString block = "<orders>" + rest_.left(length) + "</orders>";
-    rest_.remove(0, length);
+    const qsizetype next = end + qsizetype(sizeof mailEnd) - 1;
+    QString block = "<orders>" + text_.mid(position_, next - position_) + "</orders>";
+    position_ = next;
     skipToMail();
     return block;
 }

@@ -50,13 +50,14 @@ public:
     // The next block as "<orders>" + mail + "</orders>"; empty at the end.
     QString nextBlock();
     qsizetype length() const { return length_; }
-    qsizetype remaining() const { return rest_.size(); }
+    qsizetype remaining() const { return text_.size() - position_; }
 
 private:
     void skipToMail();
 
-    QString rest_;
-    qsizetype length_;
+    QString text_;
+    qsizetype position_ = 0;
+    qsizetype length_ = 0;
 };
 
 // Each child of the block's root, read. A structure that the import cannot go on without is an
