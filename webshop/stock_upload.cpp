@@ -45,7 +45,7 @@ QString stockValue(Decimal quantity)
     return quantity.rounded(mostDecimals).toPlainText(u'.');
 }
 
-void uploadStock(ShopService& service, const ShopAccount& account, Log& log)
+void uploadStock(ShopService& service, const ShopAccount& account, Log& log, Progress& progress)
 {
     feeds::ensureSelectionTable();
     Connection& db = hostConnection();
@@ -59,7 +59,10 @@ void uploadStock(ShopService& service, const ShopAccount& account, Log& log)
     Statement listed(db, "select s.SSTOCKCODE, s.FQTYONHAND, c.* from CATALYNE c"
                          " join STOCK s on s.WSTOCKID = c.WSTOCKID"
                          " where c.SEXPORTNAME = ? and c.WSTOCKID = ?");
+    progress.start("Verwerken voorraad nivo...", qint64(logged.size()));
+    qint64 done = 0;
     for (const Row& entry : logged) {
+        progress.at(++done);
         highest = std::max(highest, entry[0].toInt());
         const int stockId = entry[1].toInt();
         const Row item = listed.queryRow({shopListName, stockId});

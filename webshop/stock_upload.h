@@ -25,6 +25,6 @@ Availability availabilityOf(int stockId, Decimal onHand);
 QString stockValue(Decimal quantity);
 
 // Sends every logged item of the list; an "<error>" answer stops the run and keeps the log.
-void uploadStock(ShopService& service, const ShopAccount& account, Log& log);
+void uploadStock(ShopService& service, const ShopAccount& account, Log& log, Progress& progress);
 
 } // namespace kzo::webshop

@@ -8,8 +8,11 @@
 namespace kzo::webshop {
 namespace {
 
-class NoteLog : public Log {
+class NoteLog : public Log, public Progress {
 public:
+    void start(const QString&, qint64 maximum) override { steps = maximum; }
+    void at(qint64) override {}
+    qint64 steps = 0;
     void add(const QString& line) override { lines.append(line); }
     void replaceAll(const QString& text) override
     {
@@ -25,7 +28,7 @@ protected:
     void upload()
     {
         ShopService service(client, shop.url());
-        uploadStock(service, {.shopId = "S1", .stockKey = "sleutel"}, log);
+        uploadStock(service, {.shopId = "S1", .stockKey = "sleutel"}, log, log);
     }
 
     QStringList sent()
@@ -78,6 +81,7 @@ TEST_F(StockUpload, SendsEachListedItemOnceAndEmptiesTheLog)
 
     upload();
     EXPECT_EQ(sent(), (QStringList{"BEL=-2", "HALF=2.5"}));
+    EXPECT_EQ(log.steps, 3);
     EXPECT_EQ(logged(), QStringList());
     EXPECT_EQ(log.lines.first(), "Starten met voorraad verwerking naar Morvane!");
     EXPECT_TRUE(log.lines.contains("BEL Total=-2: Current=5- Inv=7+ Pur=0- Quo=0:"));

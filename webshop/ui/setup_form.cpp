@@ -247,8 +247,9 @@ void TSetupMorvane::BProcessShopsalesClick()
 void TSetupMorvane::BprocessStockQtyClick()
 {
     MemoLog log(MStockLog);
+    ProgressWindow progress(this);
     ShopService shop = service();
-    uploadStock(shop, account(), log);
+    uploadStock(shop, account(), log, progress);
     PageControl1Change();
 }
 
