@@ -146,7 +146,7 @@ QString ProductExport::proposedFile() const
     return coreLink().GetLocalSaveDir() + listFileName;
 }
 
-void ProductExport::run(const QString& file, FtpClient& client, ShopService* service, Log& log,
+void ProductExport::run(const QString& file, FtpClient& client, HttpClient& http, Log& log,
                         Progress& progress) const
 {
     if (!ftp.login.user.isEmpty()) {
@@ -161,15 +161,16 @@ void ProductExport::run(const QString& file, FtpClient& client, ShopService* ser
     writeLines(file, list.lines(progress, upload));
 
     if (account.shopId.isEmpty() || account.listNumber.isEmpty() || !uploadList
-        || !client.connected() || !service)
+        || !client.connected())
         return;
     const QString archive =
         QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName() + ".zip";
     packFile(archive, file);
     const QString archiveName = QFileInfo(archive).fileName();
     client.put(archive, archiveName);
-    log.replaceAll(service->replaceProductList(account, archiveName));
-    log.add(service->productListAddress(account, this->list.imageBaseUrl + archiveName));
+    ShopService service(http, shopServiceAddress());
+    log.replaceAll(service.replaceProductList(account, archiveName));
+    log.add(service.productListAddress(account, this->list.imageBaseUrl + archiveName));
 }
 
 } // namespace kzo::webshop

@@ -68,7 +68,8 @@ struct ProductExport {
 
     // The file in the save folder when the shop takes the list; else empty, and the user picks.
     QString proposedFile() const;
-    void run(const QString& file, FtpClient& ftp, ShopService* service, Log& log,
+    // The shop's address is needed only once the list is written and on the FTP server.
+    void run(const QString& file, FtpClient& ftp, HttpClient& http, Log& log,
              Progress& progress) const;
 };
 

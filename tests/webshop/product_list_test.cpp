@@ -129,6 +129,23 @@ TEST_F(ProductListTest, SendsTheImagesListAndArchiveAndAsksTheShopToReplaceItsLi
     EXPECT_EQ(shop.requests().size(), 2);
 }
 
+TEST_F(ProductListTest, AnUnsetShopAddressStopsOnlyTheReplaceRequest)
+{
+    addToShop(addItem("BEL", "Fietsbel"));
+    FtpPeer ftp("winkel", "geheim");
+    openSettings([&](QDialog& form) {
+        type(form, "EUsername", "winkel");
+        type(form, "EPassword", "geheim");
+        type(form, "EFtpServer", ftp.server());
+        type(form, "EShopId", "S1");
+        type(form, "EProductLijstNr", "3");
+        user.reads("MORVANE_RPC");
+        click(form, "Button2");
+    });
+    EXPECT_THAT(readTextFile(link->GetLocalSaveDir() + "kzOprodlijst.csv"), HasText("BEL;"));
+    EXPECT_TRUE(QFile::exists(ftp.path("kzOprodlijst.zip")));
+}
+
 TEST_F(ProductListTest, WithoutAShopTheUserPicksTheFile)
 {
     addToShop(addItem("BEL", "Fietsbel"));

@@ -279,10 +279,7 @@ void TSetupMorvane::Button2Click()
         file = chosen->path;
     }
     MemoLog log(Mlog);
-    std::optional<ShopService> shop;
-    if (!job.proposedFile().isEmpty() && !job.ftp.login.user.isEmpty())
-        shop.emplace(service());
-    job.run(file, IdFTP1, shop ? &*shop : nullptr, log, progress);
+    job.run(file, IdFTP1, IdHTTP1, log, progress);
 }
 
 void TSetupMorvane::BSelectItemsClick()
