@@ -32,6 +32,7 @@ void fill(const QString& file, const QString& dataFolder)
     addAddressCheck();
     addProductFeeds();
     addFormDesigner();
+    addWebshop();
 }
 
 } // namespace

@@ -25,5 +25,6 @@ void addProductFeeds();
 // Makes the office, its second client and the time database beside demo.fdb.
 void addTimeRegistration(const QString& folder);
 void addFormDesigner();
+void addWebshop();
 
 } // namespace kzo::demo

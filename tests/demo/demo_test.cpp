@@ -2,6 +2,8 @@
 #include "platform/io/files.h"
 #include "tests/support/test_administration.h"
 #include "webshop/feeds/feed_export.h"
+#include "webshop/order_import.h"
+#include "webshop/settings.h"
 
 #include <QProcess>
 
@@ -72,6 +74,29 @@ TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
     EXPECT_EQ(times.queryValue("select count(*) from BOOKS_LOG where BBILLED = 0").toInt(), 10);
     EXPECT_EQ(times.queryValue("select SBOOKSNAME from BOOKS_ENTRY where WBOOKSID = 1").toText(),
               folder.filePath("demo.fdb").toUpper());
+}
+
+TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
+{
+    ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
+    open("demo");
+    EXPECT_EQ(select("select count(*) from CATALYNE where SEXPORTNAME = 'MORVANE'"),
+              QStringList{"5"});
+    EXPECT_TRUE(db().tableExists("AUTO_UPDATE_STOCK"));
+    const QString orders = folder.filePath("demo/webshop/bestellingen.xml");
+    class Quiet : public webshop::Log, public webshop::Progress {
+        void add(const QString&) override {}
+        void replaceAll(const QString&) override {}
+        void start(const QString&, qint64) override {}
+        void at(qint64) override {}
+    } quiet;
+    webshop::OrderImport import(quiet, quiet, {webshop::settings::defaultItem.read(), 0});
+    EXPECT_EQ(import.run(readTextFile(orders), {}), QDateTime({2024, 3, 2}, {16, 45, 3}));
+    // The first customer is a debtor already; the second becomes a new one.
+    EXPECT_EQ(select("select h.SDOCNO, a.SACCOUNTCODE, count(*) from DOCHEAD h"
+                     " join ACCOUNT a using (WACCOUNTID) join DOCLINE l using (WDOCID)"
+                     " where h.SEXTERNALID starting 'W_' group by 1, 2 order by 1"),
+              (QStringList{"W20240|D00002|2", "W20240|D00013|2"}));
 }
 
 } // namespace

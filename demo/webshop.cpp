@@ -1,0 +1,56 @@
+// The web shop in the demo: the shop's list of items, a default item for unknown codes, the
+// stock change log, and a file of orders to import.
+#include "demo/demo.h"
+
+#include "host/core_link.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/stock_routines.h"
+#include "platform/io/files.h"
+#include "webshop/feeds/schema.h"
+#include "webshop/log.h"
+#include "webshop/settings.h"
+#include "webshop/stock_upload.h"
+
+#include <QDir>
+
+namespace kzo::demo {
+namespace {
+
+namespace settings = webshop::settings;
+
+const QStringList shopItems{"BND-2837", "BIN-2800", "SLT-0900", "BEL-0080", "LMP-0040"};
+
+// The log table is new, so nothing fails.
+class QuietLog : public webshop::Log {
+public:
+    void add(const QString& line) override { throw Error(line); }
+    void replaceAll(const QString&) override {}
+};
+
+} // namespace
+
+void addWebshop()
+{
+    feeds::ensureSelectionTable();
+    QuietLog log;
+    webshop::ensureStockLog(log);
+    Connection& connection = hostConnection();
+    Transaction transaction(connection);
+    for (const QString& code : shopItems) {
+        connection.execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED, SEXPORTNAME)"
+                           " values (gen_id(GEN_CATALYN, 1), ?, 1, 'MORVANE')",
+                           {TDataBaseStockRoutines::GetStockID(code)});
+    }
+    settings::defaultItem.write(TDataBaseStockRoutines::GetStockID("BEL-0080"));
+    settings::shopId.write("demo");
+    settings::listNumber.write("1");
+    settings::httpBaseUrl.write("https://www.fietsonderdelen.example/images/");
+    settings::syncDate.write("20240229");
+    transaction.commit();
+
+    const QString folder = coreLink().GetLocalSaveDir() + "webshop/";
+    QDir().mkpath(folder);
+    writeFile(folder + "bestellingen.xml", readResource("demo/data/webshop_orders.xml").toUtf8());
+}
+
+} // namespace kzo::demo

@@ -1,0 +1,176 @@
+#include "platform/io/files.h"
+#include "tests/support/http_peer.h"
+#include "tests/webshop/order_xml.h"
+#include "tests/webshop/webshop_test.h"
+#include "webshop/order_file.h"
+#include "webshop/order_import.h"
+
+namespace kzo::webshop {
+namespace {
+
+TEST(DocumentNumber, TakesFiveCharactersAfterTheFirstUnderscore)
+{
+    for (auto [order, number] : {std::pair{"W_12345678", "W12345"},
+                                 {"12345678", "W12345"},
+                                 {"W_12", "W12"},
+                                 {"A_B_1234567", "WB_123"}})
+        EXPECT_EQ(documentNumber(order), number) << order;
+}
+
+class NoLog : public Log, public Progress {
+public:
+    void add(const QString& line) override { lines.append(line); }
+    void replaceAll(const QString& text) override { lines = QStringList{text}; }
+    void start(const QString&, qint64) override {}
+    void at(qint64) override {}
+    QStringList lines;
+};
+
+class OrderImportTest : public WebshopTest {
+protected:
+    void SetUp() override
+    {
+        bel = addItem("BEL", "Fietsbel", {{"WOUTPUTTAXID", 4}});
+        fallback = addItem("DIVERS", "Diversen", {{"WOUTPUTTAXID", 4}});
+    }
+
+    std::optional<QDateTime> import(const QString& text, QDateTime since = {{2008, 1, 1}, {0, 0}})
+    {
+        OrderImport run(log, log, {fallback, 0});
+        return run.run(text, since);
+    }
+
+    QStringList documents()
+    {
+        return select("select h.SDOCNO, h.WTYPEID, h.SEXTERNALID, a.SACCOUNTCODE, h.FDOCAMOUNT,"
+                      " (select count(*) from DOCLINE l where l.WDOCID = h.WDOCID), g.SDESCRIPTION"
+                      " from DOCHEAD h join ACCOUNT a using (WACCOUNTID)"
+                      " left join GROUPS g on g.WGROUPID = h.WREPORTINGGROUP1ID order by h.WDOCID");
+    }
+
+    QStringList debtors()
+    {
+        return select("select a.SACCOUNTCODE, a.SDESCRIPTION, d.SEMAIL, d.SPOSTAL1, d.SPOSTAL2,"
+                      " d.SDELIVERY2 from ACCOUNT a join DEBTOR d using (WACCOUNTID)"
+                      " order by a.SACCOUNTCODE");
+    }
+
+    NoLog log;
+    int bel = 0;
+    int fallback = 0;
+};
+
+TEST_F(OrderImportTest, MakesDebtorsAndQuotesAndASecondRunAddsNothing)
+{
+    TestOrder first;
+    first.lines = {{.number = "BEL", .quantity = "2.5", .price = "4.00", .total = "10.00"},
+                   {.number = "ONBEKEND", .total = "5.00"}};
+    first.withDelivery = true;
+    TestOrder second{.number = "W_10000002", .email = "els@voorbeeld.nl", .name = "Els"};
+    second.dateTime = "2024-03-06 08:00:00";
+    const QString text = "Voorwoord " + documentOf({first, second});
+
+    EXPECT_EQ(import(text), QDateTime({2024, 3, 6}, {8, 0}));
+    // The host works out the totals from the lines.
+    const QStringList made{"W10000|14|W_10000001|D00001|18.15|2|Betaald",
+                           "W10000|14|W_10000002|D00002|12.1|1|Betaald"};
+    EXPECT_EQ(documents(), made);
+    EXPECT_EQ(debtors(),
+              (QStringList{"D00001|Jan Jansen|jan@voorbeeld.nl|Dorpsstraat 1|Zwolle|Kampen",
+                           "D00002|Els|els@voorbeeld.nl|Dorpsstraat 1|Zwolle|null"}));
+    EXPECT_EQ(select("select WDOCLINEID, WSTOCKID, FQTYORDERED, FEXCLUSIVEAMT, FINCLUSIVEAMT,"
+                     " FTAXAMOUNT, WTAXID from DOCLINE where WDOCID = 1 order by WDOCLINEID"),
+              (QStringList{QString("2|%1|2.5|10|12.1|2.1|4").arg(bel),
+                           QString("3|%1|1|5|6.05|1.05|4").arg(fallback)}));
+    EXPECT_TRUE(log.lines.contains("W10000 aangemaakt"));
+
+    log.lines.clear();
+    db().execute("update GROUPS set SDESCRIPTION = 'Oud'");
+    EXPECT_EQ(import(text, {{2025, 1, 1}, {0, 0}}), QDateTime({2025, 1, 1}, {0, 0}));
+    EXPECT_EQ(log.lines.count("W10000 Bestaat al als factuur of offerte!"), 2);
+    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"2"});
+    EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"2"});
+    EXPECT_EQ(select("select distinct g.SDESCRIPTION from DOCHEAD join GROUPS g"
+                     " on g.WGROUPID = WREPORTINGGROUP1ID"),
+              QStringList{"Betaald"});
+}
+
+TEST_F(OrderImportTest, AKnownAddressUpdatesItsDebtorAndAnEmptyOneMatchesNone)
+{
+    import(documentOf({TestOrder {}}));
+    TestOrder moved{.number = "W_10000002", .city = "Deventer"};
+    import(documentOf({moved}));
+    EXPECT_EQ(debtors(),
+              QStringList{"D00001|Jan Jansen|jan@voorbeeld.nl|Dorpsstraat 1|Deventer|null"});
+
+    TestOrder anonymous{.number = "W_10000003", .email = "", .name = "Zonder adres"};
+    import(documentOf({anonymous}));
+    TestOrder other{.number = "W_10000004", .email = "", .name = "Ook zonder"};
+    import(documentOf({other}));
+    EXPECT_EQ(select("select count(*) from DEBTOR where SEMAIL = ''"), QStringList{"2"});
+    // Known already: no debtor for it.
+    import(documentOf({anonymous}));
+    EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"3"});
+}
+
+TEST_F(OrderImportTest, SkipsWhatItCannotPlaceAndFailsOnWhatItCannotRead)
+{
+    TestOrder unnumbered{.number = ""};
+    const QString noBilling = "<mail><c id=\"customer\"><a id=\"addresses\"><x id=\"y\"/></a></c>"
+                              "</mail>";
+    const QString noAddresses = "<mail><c id=\"customer\"></c></mail>";
+    import(documentOf({unnumbered}) + noBilling + noAddresses);
+    EXPECT_EQ(documents(), QStringList());
+    EXPECT_THAT(log.lines.join("\n"), HasText("zonder ordernummer"));
+    EXPECT_TRUE(log.lines.contains("Billing tag missing!"));
+    EXPECT_TRUE(log.lines.contains("Adr tag missing!"));
+
+    const std::pair<QString, QString> failures[] = {
+        {"x<error>Shop dicht</error>", "Shop dicht"},
+        {"<mail><c id=\"customer\">", "Missing mail tag"},
+        {"<mail><c id=\"customer\"><a id=\"addresses\"></a></c></mail>", "Bill adr missing!"},
+        {"<mail><c id=\"customer\"><a><a id=\"billing\"/></a></c></mail>", "Session node missing!"},
+        {"<mail><c id=\"customer\"><a><a id=\"billing\"/></a></c><s id=\"session\"/></mail>",
+         "Order node missing!"},
+        {documentOf({TestOrder{.number = QString(51, u'1')}}), "te lang"},
+        {documentOf({TestOrder{.email = QString(250, u'a') + "@voorbeeld.nl"}}), "te lang"}};
+    for (const auto& [text, error] : failures)
+        EXPECT_THAT(errorOf([&] { import(text); }), HasText(error)) << text;
+    EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"0"});
+
+    // A mail without customer ends the run quietly, without a sync point.
+    EXPECT_EQ(import("<mail><x id=\"session\"/></mail>" + documentOf({TestOrder{}})), std::nullopt);
+    EXPECT_TRUE(log.lines.contains("Import mislukt!"));
+    EXPECT_EQ(documents(), QStringList());
+}
+
+TEST_F(OrderImportTest, AFailingOrderLeavesNothingOfItselfBehind)
+{
+    // The line of the second order is refused by the database.
+    db().execute("create exception NO_LINE 'Geen regels'");
+    db().execute("create trigger REFUSE for DOCLINE before insert as begin"
+                 " if (new.FQTYORDERED = 7) then exception NO_LINE; end");
+    TestOrder refused{.number = "W_10000002", .email = "els@voorbeeld.nl"};
+    refused.lines = {{.number = "BEL", .quantity = "7"}};
+    EXPECT_THAT(errorOf([&] {
+                    import(documentOf({TestOrder{}, refused}));
+                }),
+                HasText("Geen regels"));
+    EXPECT_EQ(select("select SEXTERNALID from DOCHEAD"), QStringList{"W_10000001"});
+    EXPECT_EQ(select("select SEMAIL from DEBTOR"), QStringList{"jan@voorbeeld.nl"});
+}
+
+TEST_F(OrderImportTest, LoadsNoExternalEntity)
+{
+    const QString outside = folder.filePath("geheim.txt");
+    writeFile(outside, "GEHEIM");
+    TestOrder order{.name = "&xxe;"};
+    const QString text =
+        "<!DOCTYPE mail [<!ENTITY xxe SYSTEM \"file://" + outside + "\">]>" + documentOf({order});
+    errorOf([&] { import(text); });
+    EXPECT_EQ(select("select count(*) from ACCOUNT where SDESCRIPTION containing 'GEHEIM'"),
+              QStringList{"0"});
+}
+
+} // namespace
+} // namespace kzo::webshop

@@ -1,0 +1,329 @@
+#include "webshop/order_import.h"
+
+#include "host/codes.h"
+#include "host/core_link.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/document_routines.h"
+#include "host/routines/stock_routines.h"
+#include "platform/desktop.h"
+#include "platform/error.h"
+
+namespace kzo::webshop {
+namespace {
+
+constexpr int newDebtorDueDays = 30;
+constexpr int pricesOfList2 = 2;
+
+} // namespace
+
+OrderImport::OrderImport(Log& log, Progress& progress, ImportOptions options)
+    : log_(log), progress_(progress), options_(options)
+{
+}
+
+std::optional<QDateTime> OrderImport::run(const QString& text, QDateTime syncPoint)
+{
+    OrderDocument document(text);
+    progress_.start("Verwerken offertes...", document.length());
+    const QDate today = desktop().today();
+    for (QString block = document.nextBlock(); !block.isEmpty(); block = document.nextBlock()) {
+        std::optional<QDateTime> lastHandled;
+        for (const OrderEntry& entry : readOrders(block, today)) {
+            progress_.at(document.length() - document.remaining());
+            if (std::holds_alternative<MissingCustomer>(entry)) {
+                log_.add(block);
+                log_.add("Import mislukt!");
+                return std::nullopt;
+            }
+            if (const auto* skipped = std::get_if<SkippedOrder>(&entry)) {
+                log_.add(skipped->message);
+                continue;
+            }
+            const Order& order = std::get<Order>(entry);
+            store(order);
+            lastHandled = order.hasStatus ? std::optional(order.moment) : std::nullopt;
+        }
+        if (lastHandled && *lastHandled > syncPoint)
+            syncPoint = *lastHandled;
+    }
+    log_.add("");
+    log_.add("Klaar met verwerken!");
+    return syncPoint;
+}
+
+void OrderImport::store(const Order& order)
+{
+    mustFit("DOCHEAD", "SEXTERNALID", order.orderNumber, "Ordernummer");
+    mustFit("DOCHEAD", "SREFERENCE", order.orderNumber, "Ordernummer");
+    mustFit("DEBTOR", "SEMAIL", order.billing.email, "E-mailadres");
+    Connection& db = hostConnection();
+    try {
+        Transaction transaction(db);
+        const Row existing = db.queryRow("select WDOCID, SDOCNO from DOCHEAD where SEXTERNALID = ?",
+                                         {order.orderNumber});
+        int docId = 0;
+        if (existing) {
+            docId = existing["WDOCID"].toInt();
+            // Without an address to know the customer by, a known order makes no debtor.
+            if (!order.billing.email.isEmpty())
+                storeCustomer(order);
+            log_.add(existing["SDOCNO"].toText() + " Bestaat al als factuur of offerte!");
+        } else {
+            docId = storeQuote(order, storeCustomer(order));
+        }
+        if (order.state) {
+            db.update("DOCHEAD", {{"WREPORTINGGROUP1ID", groupOf(*order.state)}},
+                      {"WDOCID", docId});
+        }
+        transaction.commit();
+    } catch (...) {
+        // What the failed order added to the shared tables is gone again.
+        forgetLookups();
+        throw;
+    }
+}
+
+CustomerRecord OrderImport::storeCustomer(const Order& order)
+{
+    Connection& db = hostConnection();
+    const OrderAddress& billing = order.billing;
+    Row found;
+    if (!billing.email.isEmpty()) {
+        found = db.queryRow("select WACCOUNTID, SDELIVERY1, SDELIVERY2, SDELIVERY3, SDELIVERYCODE,"
+                            " WDELCOUNTRIES_ID, WDUEDAYS from DEBTOR where SEMAIL = ?",
+                            {billing.email});
+    }
+    CustomerRecord customer{
+        .postal1 = fitted("DEBTOR", "SPOSTAL1", billing.street + " " + billing.streetnr),
+        .postal2 = fitted("DEBTOR", "SPOSTAL2", billing.city),
+        .postalCode = fitted("DEBTOR", "SPOSTALCODE", billing.zip),
+        .postCountry = countryOf(billing.country),
+        .dueDays = newDebtorDueDays};
+    Fields address{{"SEMAIL", billing.email},
+                   {"SPOSTAL1", customer.postal1},
+                   {"SPOSTAL2", customer.postal2},
+                   {"SPOSTAL3", ""},
+                   {"SPOSTALCODE", customer.postalCode},
+                   {"WPOSTCOUNTRIES_ID", customer.postCountry},
+                   {"STELEPHONE1", fitted("DEBTOR", "STELEPHONE1", billing.telhome)}};
+    if (found) {
+        customer.delivery1 = found["SDELIVERY1"].toText();
+        customer.delivery2 = found["SDELIVERY2"].toText();
+        customer.delivery3 = found["SDELIVERY3"].toText();
+        customer.deliveryCode = found["SDELIVERYCODE"].toText();
+        customer.delCountry = found["WDELCOUNTRIES_ID"].toInt();
+        customer.dueDays = found["WDUEDAYS"].toInt();
+    }
+    if (const auto& deliver = order.delivery) {
+        customer.delivery1 =
+            fitted("DEBTOR", "SDELIVERY1", deliver->street + " " + deliver->streetnr);
+        customer.delivery2 = fitted("DEBTOR", "SDELIVERY2", deliver->city);
+        customer.delivery3.clear();
+        customer.deliveryCode = fitted("DEBTOR", "SDELIVERYCODE", deliver->zip);
+        customer.delCountry = countryOf(deliver->country);
+        address.insert(address.end(),
+                       {{"SDELIVERY1", customer.delivery1},
+                        {"SDELIVERY2", customer.delivery2},
+                        {"SDELIVERY3", ""},
+                        {"SDELIVERYCODE", customer.deliveryCode},
+                        {"WDELCOUNTRIES_ID", customer.delCountry},
+                        {"STELEPHONE2", fitted("DEBTOR", "STELEPHONE2", deliver->telhome)}});
+    }
+    const Value name = fitted("ACCOUNT", "SDESCRIPTION", billing.name);
+    if (found) {
+        customer.accountId = found["WACCOUNTID"].toInt();
+        const Field key{"WACCOUNTID", customer.accountId};
+        db.update("ACCOUNT", {{"SDESCRIPTION", name}}, key);
+        db.update("DEBTOR", address, key);
+        return customer;
+    }
+    const QString code = TDataBaseRoutines::GetUniqueAccountCode("D");
+    customer.accountId = coreLink().GetNewIdStr("GEN_ACCOUNT_ID");
+    db.insert("ACCOUNT",
+              {{"WACCOUNTID", customer.accountId},
+               {"SACCOUNTCODE", code},
+               {"SMAINACCOUNTCODE", TDataBaseRoutines::SimpelAccountCodeToMainAccount(code)},
+               {"SSUBACCOUNTCODE", TDataBaseRoutines::SimpelAccountCodeToSubAccount(code)},
+               {"SDESCRIPTION", name},
+               {"WACCOUNTTYPEID", AccountType::Debtor},
+               {"WLINKACCOUNT", customer.accountId},
+               {"BSUBACCOUNTS", 0},
+               {"WREPORTINGGROUP1ID", 0},
+               {"WREPORTINGGROUP2ID", 0},
+               {"BINCOMEEXPENSE", 0},
+               {"BOPENITEM", 1},
+               {"BINACTIVE", 0}});
+    address.insert(address.end(), {{"WACCOUNTID", customer.accountId},
+                                   {"SFAX", ""},
+                                   {"FCREDITLIMIT", 0},
+                                   {"FCHARGEAMOUNT", 0},
+                                   {"FDISCOUNT", 0},
+                                   {"FINTEREST", 0},
+                                   {"SMESSAGE", fitted("DEBTOR", "SMESSAGE", billing.remark)},
+                                   {"WDEFAULTPRICETYPEID", pricesOfList2},
+                                   {"DLASTACTIVITY", desktop().now()},
+                                   {"SREFERENCE", ""},
+                                   {"WDUEDAYS", newDebtorDueDays},
+                                   {"SCOMPANYREGNO", ""},
+                                   {"SQUILMAR1", ""},
+                                   {"SQUILMAR2", ""},
+                                   {"SQUILMAR3", ""},
+                                   {"SBANKNAME", ""},
+                                   {"SBRANCHCODE", ""},
+                                   {"SBANKACCOUNTNUMBER", ""},
+                                   {"SBANKACCOUNTNAME", ""},
+                                   {"SCREDITCARDNUMBER", ""},
+                                   {"SCREDITCARDTYPE", ""},
+                                   {"SCREDITCARDHOLDER", ""},
+                                   {"WDEFAULTACCOUNT", 0},
+                                   {"WDEFAULTTAX", 0}});
+    db.insert("DEBTOR", address);
+    return customer;
+}
+
+int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
+{
+    const QDate date = order.hasStatus ? order.moment.date() : desktop().today();
+    const int docId = coreLink().GetNewIdStr("GEN_DOCHEAD_ID");
+    const QString docNo = documentNumber(order.orderNumber);
+    hostConnection().insert("DOCHEAD",
+                            {{"WDOCID", docId},
+                             {"WTYPEID", DocumentType::Quote},
+                             {"SEXTERNALID", order.orderNumber},
+                             {"SREFERENCE", order.orderNumber},
+                             {"SDOCNO", docNo},
+                             {"DDATE", date},
+                             {"WACCOUNTID", customer.accountId},
+                             {"DALLOCATEDDATE", desktop().now()},
+                             {"WPOSTALNAME", descriptionOf(order.billing.name)},
+                             {"WDELNAME", order.delivery ? descriptionOf(order.delivery->name) : 0},
+                             {"WSOURCETYPEID", options_.sourceType},
+                             {"WPOSTAL1ID", descriptionOf(customer.postal1)},
+                             {"WPOSTAL2ID", descriptionOf(customer.postal2)},
+                             {"WPOSTAL3ID", descriptionOf(customer.postal3)},
+                             {"WPOSTALCODEID", descriptionOf(customer.postalCode)},
+                             {"WPOSCOUNTRIES_ID", customer.postCountry},
+                             {"WMESSAGE1ID", 0},
+                             {"WMESSAGE2ID", 0},
+                             {"WMESSAGE3ID", 0},
+                             {"WPAYMENTTYPEID", 0},
+                             {"WDELADDRESS1ID", descriptionOf(customer.delivery1)},
+                             {"WDELADDRESS2ID", descriptionOf(customer.delivery2)},
+                             {"WDELADDRESS3ID", descriptionOf(customer.delivery3)},
+                             {"WDELCODEID", descriptionOf(customer.deliveryCode)},
+                             {"WDELCOUNTRIES_ID", customer.delCountry},
+                             {"DDUEDATE", date.addDays(customer.dueDays)},
+                             {"BPRINTED", 0},
+                             {"BPOSTED", 0},
+                             {"BEXCLUSIVE", 1},
+                             {"BREPEATING", 0},
+                             {"FINVOICEDISCOUNT", 0},
+                             {"FDOCAMOUNT", order.total},
+                             {"FTAXAMOUNT", order.tax},
+                             {"WREPORTINGGROUP1ID", 0},
+                             {"WREPORTINGGROUP2ID", 0}});
+    log_.add(docNo + " aangemaakt");
+    // The host numbers its lines from 1; these start at 2, as they always have.
+    int lineId = 1;
+    for (const OrderLine& line : order.lines)
+        storeLine(docId, ++lineId, line);
+    TDataBaseDocumentRoutines::CleanupDochead(docId);
+    return docId;
+}
+
+int OrderImport::descriptionOf(const QString& text)
+{
+    auto found = descriptions_.find(text);
+    if (found == descriptions_.end())
+        found = descriptions_.insert(text, coreLink().GetAddDescription(text));
+    return *found;
+}
+
+int OrderImport::countryOf(const QString& name)
+{
+    auto found = countries_.find(name);
+    if (found == countries_.end())
+        found = countries_.insert(name, TDataBaseRoutines::GetAddCountryId(name));
+    return *found;
+}
+
+int OrderImport::groupOf(const QString& name)
+{
+    auto found = groups_.find(name);
+    if (found == groups_.end()) {
+        found = groups_.insert(
+            name, TDataBaseRoutines::GetAddGroupNesteled(name, GroupType::DocumentStatus1));
+    }
+    return *found;
+}
+
+void OrderImport::forgetLookups()
+{
+    descriptions_.clear();
+    countries_.clear();
+    groups_.clear();
+    items_.clear();
+}
+
+void OrderImport::storeLine(int docId, int lineId, const OrderLine& line)
+{
+    int stockId = stockIdOf(line.number);
+    int itemTax = items_.value(line.number).second;
+    if (stockId == 0) {
+        stockId = options_.defaultItem;
+        itemTax = stockId == 0 ? 0 : TDataBaseStockRoutines::StockLoadItem(stockId).outputTaxId;
+    }
+    const Decimal exclusive = line.linetotal;
+    const Decimal inclusive = (exclusive * taxFactor(itemTax)).rounded(2);
+    hostConnection().insert("DOCLINE", {{"WDOCLINEID", lineId},
+                                        {"WDOCID", docId},
+                                        {"WLINETYPEID", LineType::Stock},
+                                        {"WDESCRIPTIONID", descriptionOf(line.description)},
+                                        {"WSTOCKID", stockId == 0 ? Value() : Value(stockId)},
+                                        {"FQTYORDERED", line.quantity},
+                                        {"FQTYSHIPPED", line.quantity},
+                                        {"FSELLINGPRICE", line.pricevalue},
+                                        {"FITEMDISCOUNT", 0},
+                                        {"FEXCLUSIVEAMT", exclusive},
+                                        {"FINCLUSIVEAMT", inclusive},
+                                        {"FTAXAMOUNT", inclusive - exclusive},
+                                        {"WTAXID", itemTax},
+                                        {"SUNIT", ""}});
+}
+
+int OrderImport::stockIdOf(const QString& code)
+{
+    auto found = items_.find(code);
+    if (found == items_.end()) {
+        const int stockId = TDataBaseStockRoutines::GetStockID(code);
+        const int taxId =
+            stockId == 0 ? 0 : TDataBaseStockRoutines::StockLoadItem(stockId).outputTaxId;
+        found = items_.insert(code, {stockId, taxId});
+    }
+    return found->first;
+}
+
+Decimal OrderImport::taxFactor(int taxId)
+{
+    auto found = taxFactors_.find(taxId);
+    if (found == taxFactors_.end())
+        found = taxFactors_.insert(taxId, TDataBaseRoutines::GetTaxRateOnId(taxId));
+    return *found;
+}
+
+QString OrderImport::fitted(const QString& table, const QString& column, const QString& text)
+{
+    auto found = columns_.find(table);
+    if (found == columns_.end())
+        found = columns_.insert(table, hostConnection().describe("select * from " + table));
+    return (*found)[column].fitted(text).toText();
+}
+
+void OrderImport::mustFit(const QString& table, const QString& column, const QString& text,
+                          const QString& what)
+{
+    if (fitted(table, column, text) != text)
+        throw Error(what + " \"" + text + "\" is te lang voor " + table + "." + column + ".");
+}
+
+} // namespace kzo::webshop

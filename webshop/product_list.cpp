@@ -1,0 +1,176 @@
+#include "webshop/product_list.h"
+
+#include "host/core_link.h"
+#include "host/routines/database_routines.h"
+#include "host/routines/stock_routines.h"
+#include "platform/db/statement.h"
+#include "platform/io/files.h"
+#include "platform/io/zip.h"
+#include "webshop/feeds/feed_text.h"
+#include "webshop/feeds/schema.h"
+#include "webshop/shop_list.h"
+#include "webshop/stock_upload.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kzo::webshop {
+namespace {
+
+constexpr char listFileName[] = "kzOprodlijst.csv";
+const char* const imageExtensions[] = {".jpg", ".bmp", ".gif", ".png"};
+
+QString amount(Decimal number)
+{
+    return number.toFixedText(2, u'.');
+}
+
+} // namespace
+
+QString CleanCsvField(const QString& text)
+{
+    return feeds::CleanExportText(text, u';');
+}
+
+QString remoteImageName(const QString& stockCode, const QString& extension)
+{
+    QString name = CleanCsvField(stockCode);
+    name.replace(u'/', u'_').replace(u'\\', u'_');
+    return "IMG_" + name + extension;
+}
+
+QString imageFile(const QString& folder, int stockId)
+{
+    for (const char* extension : imageExtensions) {
+        const QString path = folder + "STK_" + QString::number(stockId) + extension;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+ProductList::ProductList(ProductListOptions options, Log& log)
+    : options_(std::move(options)), log_(log),
+      imageFolder_(coreLink().GetLocalSaveDir() + "images/"),
+      priceList_(TDataBaseStockRoutines::GetPriceList(options_.priceDebtor))
+{
+}
+
+QStringList ProductList::lines(Progress& progress, const ImageUpload& upload)
+{
+    feeds::ensureSelectionTable();
+    Connection& db = hostConnection();
+    const qint64 count =
+        db.queryValue("select count(*) from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
+                      " where c.SEXPORTNAME = ?",
+                      {shopListName})
+            .toInt64();
+    progress.start("Verwerken producten lijst...", count);
+    Statement items(db, "select s.* from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
+                        " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
+    QStringList lines{productListHeader};
+    qint64 number = 0;
+    for (items.open({shopListName}); items.next();) {
+        progress.at(++number);
+        if (QString text = line(items.row(), upload); !text.isEmpty())
+            lines.append(std::move(text));
+    }
+    return lines;
+}
+
+QString ProductList::line(const Row& item, const ImageUpload& upload)
+{
+    const QString code = item["SSTOCKCODE"].toText();
+    // Column 1 goes out as it is, so a separator or line break in it would shift the price.
+    if (code.contains(u';') || code.contains(u'\n') || code.contains(u'\r')) {
+        log_.add("Artikel " + CleanCsvField(code)
+                 + " overgeslagen: de code bevat een ; of regeleinde.");
+        return {};
+    }
+    const int stockId = item["WSTOCKID"].toInt();
+    const Row agreement = hostConnection().queryRow(
+        "select * from PRICE_AGREEMENT where WSTOCKID = ? and (WACCOUNTID = ? or WACCOUNTID is null)"
+        " order by WACCOUNTID nulls last, WPRICEID",
+        {stockId, options_.priceDebtor});
+    const Decimal price =
+        TDataBaseStockRoutines::getStockPrice(priceList_, item, agreement, Decimal(1));
+    const Decimal tax =
+        ((taxFactor(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
+    const Decimal available =
+        std::max(availabilityOf(stockId, item["FQTYONHAND"].toDecimal()).available(), Decimal());
+    const QString extra = CleanCsvField(item["SEXTRADESC"].toText());
+    QString image;
+    if (const QString file = imageFile(imageFolder_, stockId); !file.isEmpty()) {
+        const QString extension = '.' + QFileInfo(file).suffix();
+        const QString remote = remoteImageName(code, extension);
+        image = CleanCsvField(options_.imageBaseUrl + remote);
+        if (upload)
+            upload(file, remote);
+    }
+    return QStringList{code,
+                       CleanCsvField(item["SDESCRIPTION"].toText()),
+                       amount(price),
+                       tax.rounded(0).toFixedText(0),
+                       amount(available),
+                       feeds::StripHtmlTags(extra),
+                       CleanCsvField(item["SMANUFACTURER"].toText()),
+                       CleanCsvField(groupName(item["WREPORTINGGROUP1ID"].toInt())),
+                       CleanCsvField(groupName(item["WREPORTINGGROUP2ID"].toInt())),
+                       amount(item["FNETTOWEIGHT"].toDecimal()),
+                       amount(item["FGROSSWEIGHT"].toDecimal()),
+                       extra,
+                       image}
+        .join(u';');
+}
+
+QString ProductList::groupName(int groupId)
+{
+    auto found = groupNames_.find(groupId);
+    if (found == groupNames_.end())
+        found = groupNames_.insert(groupId, TDataBaseRoutines::GetNesteldNameFromGroupID(groupId));
+    return *found;
+}
+
+Decimal ProductList::taxFactor(int taxId)
+{
+    auto found = taxFactors_.find(taxId);
+    if (found == taxFactors_.end())
+        found = taxFactors_.insert(taxId, TDataBaseRoutines::GetTaxRateOnId(taxId));
+    return *found;
+}
+
+QString ProductExport::proposedFile() const
+{
+    if (account.shopId.isEmpty() || account.listNumber.isEmpty() || !uploadList)
+        return {};
+    return coreLink().GetLocalSaveDir() + listFileName;
+}
+
+void ProductExport::run(const QString& file, FtpClient& client, HttpClient& http, Log& log,
+                        Progress& progress) const
+{
+    if (!ftp.login.user.isEmpty()) {
+        client.disconnect();
+        client.connect(ftp.login);
+        client.changeFolder(ftp.baseFolder);
+    }
+    ProductList list(this->list, log);
+    ProductList::ImageUpload upload;
+    if (client.connected() && uploadImages)
+        upload = [&](const QString& image, const QString& remote) { client.put(image, remote); };
+    writeLines(file, list.lines(progress, upload));
+
+    if (account.shopId.isEmpty() || account.listNumber.isEmpty() || !uploadList
+        || !client.connected())
+        return;
+    const QString archive =
+        QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName() + ".zip";
+    packFile(archive, file);
+    const QString archiveName = QFileInfo(archive).fileName();
+    client.put(archive, archiveName);
+    ShopService service(http, shopServiceAddress());
+    log.replaceAll(service.replaceProductList(account, archiveName));
+    log.add(service.productListAddress(account, this->list.imageBaseUrl + archiveName));
+}
+
+} // namespace kzo::webshop

@@ -1,0 +1,76 @@
+// The shop's product list: a semicolon line per item of the shop's list, with its price for the
+// price debtor, what is available, groups, weights and the address of its image. Images, the
+// list's archive and the request to replace the shop's list go out with it.
+#pragma once
+
+#include "platform/db/row.h"
+#include "platform/net/ftp_client.h"
+#include "webshop/log.h"
+#include "webshop/shop_requests.h"
+
+#include <QHash>
+
+namespace kzo::webshop {
+
+inline constexpr char productListHeader[] =
+    "artikelcode;artikelnaam;prijs;btw;aantal;omschrijving;producent;group1;groep2;gewichtnetto;"
+    "gewichtbruto;extraomschrijving;foto";
+
+// ";" becomes a blank, a carriage return too, and line feeds go.
+QString CleanCsvField(const QString& text);
+// The name of the image on the FTP server: no folder of its own, no separator of the list.
+QString remoteImageName(const QString& stockCode, const QString& extension);
+// "STK_<id>" with .jpg, .bmp, .gif or .png in the folder, the first that exists; else empty.
+QString imageFile(const QString& folder, int stockId);
+
+struct ProductListOptions {
+    int priceDebtor = 0;
+    QString imageBaseUrl; // the web address of the FTP base folder
+};
+
+// Writes the lines of the items; an image that it finds is handed to the upload, if there is one.
+class ProductList {
+public:
+    using ImageUpload = std::function<void(const QString& file, const QString& remoteName)>;
+
+    ProductList(ProductListOptions options, Log& log);
+
+    // The header and one line for each item of the shop's list.
+    QStringList lines(Progress& progress, const ImageUpload& upload = {});
+    // One item, a row of STOCK. Empty for an item that the list cannot hold.
+    QString line(const Row& item, const ImageUpload& upload = {});
+
+private:
+    QString groupName(int groupId);
+    Decimal taxFactor(int taxId);
+
+    ProductListOptions options_;
+    Log& log_;
+    QString imageFolder_;
+    int priceList_ = 0;
+    QHash<int, QString> groupNames_;
+    QHash<int, Decimal> taxFactors_;
+};
+
+struct FtpFolder {
+    FtpLogin login;
+    QString baseFolder;
+};
+
+// The whole export: the list file, the images and the archive on the FTP server, and the request
+// that has the shop replace its list.
+struct ProductExport {
+    ShopAccount account;
+    ProductListOptions list;
+    FtpFolder ftp;
+    bool uploadList = true;
+    bool uploadImages = true;
+
+    // The file in the save folder when the shop takes the list; else empty, and the user picks.
+    QString proposedFile() const;
+    // The shop's address is needed only once the list is written and on the FTP server.
+    void run(const QString& file, FtpClient& ftp, HttpClient& http, Log& log,
+             Progress& progress) const;
+};
+
+} // namespace kzo::webshop

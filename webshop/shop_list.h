@@ -1,0 +1,31 @@
+// The shop's own selection list, "MORVANE": whether a stock item is offered in the web shop.
+#pragma once
+
+#include "platform/db/data_set.h"
+
+namespace kzo::webshop {
+
+inline constexpr char shopListName[] = "MORVANE";
+
+// The list's row of one stock item. Changes reach the database at once.
+class ShopListEntry {
+public:
+    ShopListEntry();
+
+    // Creates the list table when it is missing, then loads the item's row.
+    void open(int stockId);
+    bool isListed() const { return rows_.isOpen() && !rows_.isEmpty(); }
+    // Adds a row for the item, unless the last opened one had a row already. Removes the opened
+    // row when the item is no longer listed.
+    void keep(int stockId, bool listed);
+    // Removes the item's row, if it has one.
+    void remove(int stockId);
+    void cancelPending();
+
+private:
+    void apply();
+
+    DataSet rows_;
+};
+
+} // namespace kzo::webshop

@@ -1,0 +1,30 @@
+// The shop's stock levels: triggers log every item whose stock may have changed, and the upload
+// sends each logged item of the shop's list once, then empties the log up to what it read.
+#pragma once
+
+#include "platform/text/decimal.h"
+#include "webshop/log.h"
+#include "webshop/shop_requests.h"
+
+namespace kzo::webshop {
+
+inline constexpr char stockLogTable[] = "AUTO_UPDATE_STOCK";
+
+// Creates the log table and its triggers when the table is missing. A failing statement is
+// written to the log and the next one runs.
+void ensureStockLog(Log& log);
+
+// On hand, less what unposted invoices and quotes take, plus unposted purchases.
+struct Availability {
+    Decimal onHand, invoiced, purchased, quoted;
+    Decimal available() const { return onHand - invoiced + purchased - quoted; }
+};
+Availability availabilityOf(int stockId, Decimal onHand);
+
+// "0.########" with "." as separator.
+QString stockValue(Decimal quantity);
+
+// Sends every logged item of the list; an "<error>" answer stops the run and keeps the log.
+void uploadStock(ShopService& service, const ShopAccount& account, Log& log, Progress& progress);
+
+} // namespace kzo::webshop
