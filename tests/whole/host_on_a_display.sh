@@ -6,7 +6,7 @@ set -euo pipefail
 host=$1 demo=$2 plugins=$3
 
 count=$(find "$plugins" -name '*.kz5' | wc -l)
-[ "$count" -ge 5 ] || { echo "Only $count plug-ins in $plugins"; exit 1; }
+[ "$count" -ge 6 ] || { echo "Only $count plug-ins in $plugins"; exit 1; }
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
