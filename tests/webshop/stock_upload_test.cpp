@@ -1,6 +1,7 @@
 #include "host/codes.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
+#include "platform/text/formats.h"
 #include "tests/webshop/shop_peer.h"
 #include "tests/webshop/webshop_test.h"
 #include "webshop/stock_upload.h"
@@ -85,7 +86,9 @@ TEST_F(StockUpload, SendsEachListedItemOnceAndEmptiesTheLog)
     EXPECT_EQ(logged(), QStringList());
     EXPECT_EQ(log.lines.first(), "Starten met voorraad verwerking naar Morvane!");
     EXPECT_TRUE(log.lines.contains("BEL Total=-2: Current=5- Inv=7+ Pur=0- Quo=0:"));
-    EXPECT_TRUE(log.lines.contains("HALF Total=2,5: Current=2,5- Inv=0+ Pur=0- Quo=0:"));
+    const QString halfUnit = formatNumber(Decimal("2.5"));
+    EXPECT_TRUE(log.lines.contains("HALF Total=" + halfUnit + ": Current=" + halfUnit
+                                   + "- Inv=0+ Pur=0- Quo=0:"));
     EXPECT_FALSE(log.lines.join("").contains("sleutel"));
     EXPECT_EQ(log.lines.last(), "Voorraad verwerken voltooid!");
 
