@@ -43,8 +43,13 @@ QString textOf(const QByteArray& bytes)
     return QString::fromUtf8(bytes);
 }
 
-TEST(TruncatedAnswer, OfThePostalCarrierGivesNoLabel)
+TEST(TruncatedAnswer, OfThePostalCarrierGivesNoBarcodeOrLabel)
 {
+    const QByteArray barcode = R"({"Barcode":"3SABCD1234567"})";
+    ASSERT_EQ(postalBarcodeIn(textOf(barcode)), "3SABCD1234567");
+    for (const QByteArray& cut : cutsOf(barcode))
+        EXPECT_EQ(postalBarcodeIn(textOf(cut)), "") << cut.size();
+
     const QByteArray whole =
         R"({"MergedLabels":[],"ResponseShipments":[{"Barcode":"3S1","Labels":[{"Content":"/9gzUzE="}]},)"
         R"({"Barcode":"3S2","Labels":[{"Content":"/9gzUzI="},{"Content":"/9gzUzM="}]}]})";
