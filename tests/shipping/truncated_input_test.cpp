@@ -1,6 +1,7 @@
 // The carriers' answers and feedback files, cut short at every length: a reader gives an Error or
 // only what the whole sample holds, never a value that was cut.
 #include "platform/error.h"
+#include "platform/net/http_client.h"
 #include "platform/text/ansi.h"
 #include "shipping/links/aggregator.h"
 #include "shipping/links/feedback_files.h"
@@ -40,7 +41,7 @@ using testing::IsSubsetOf;
 // An answer is decoded as the HTTP client does, so a cut may fall inside a character.
 QString textOf(const QByteArray& bytes)
 {
-    return QString::fromUtf8(bytes);
+    return HttpResponse{.body = bytes}.text();
 }
 
 TEST(TruncatedAnswer, OfThePostalCarrierGivesNoBarcodeOrLabel)
