@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <optional>
 #include <string_view>
 
 namespace kzo {
@@ -23,6 +24,28 @@ int byteOf(QChar character)
         return character.unicode();
     const auto position = block.find(character.unicode());
     return position == block.npos ? -1 : blockStart + int(position);
+}
+
+// Without the last character when the bytes end before it does.
+QByteArrayView withoutSplitEnd(QByteArrayView bytes)
+{
+    constexpr int longestSequence = 4;
+    for (qsizetype start = bytes.size() - 1; start >= 0 && start >= bytes.size() - longestSequence;
+         --start) {
+        const auto lead = uchar(bytes[start]);
+        if ((lead & 0xc0) == 0x80)
+            continue; // a continuation byte
+        const qsizetype length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        return bytes.size() - start < length ? bytes.first(start) : bytes;
+    }
+    return bytes;
+}
+
+std::optional<QString> fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? std::nullopt : std::optional(text);
 }
 
 } // namespace
@@ -68,9 +91,14 @@ QString decodeCharset(const QByteArray& bytes, const QString& charset)
         return fromAnsi(bytes);
     if (QStringDecoder named(qPrintable(charset)); !charset.isEmpty() && named.isValid())
         return named(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decodeText(bytes) : text;
+    if (const auto text = fromUtf8(bytes))
+        return *text;
+    // An answer cut short may end inside a character. What stands before it tells UTF-8 only when
+    // it holds more than ASCII, which then takes fewer characters than bytes.
+    const QByteArrayView whole = withoutSplitEnd(bytes);
+    if (const auto text = fromUtf8(whole); text && text->size() < whole.size())
+        return *text;
+    return decodeText(bytes);
 }
 
 } // namespace kzo

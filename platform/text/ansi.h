@@ -14,7 +14,7 @@ QString fromAnsi(QByteArrayView bytes);
 // ANSI, unless the bytes begin with a UTF-8 or UTF-16 byte-order mark.
 QString decodeText(const QByteArray& bytes);
 // By the named charset, such as "ISO-8859-1". Without a name that we know: UTF-8 when the bytes
-// are valid as such, else ANSI.
+// are valid as such, or would be but for a character that they end inside; else ANSI.
 QString decodeCharset(const QByteArray& bytes, const QString& charset);
 
 } // namespace kzo

@@ -85,14 +85,13 @@ QJsonObject objectIn(const QString& answer)
     return QJsonDocument::fromJson(answer.toUtf8()).object();
 }
 
-// Empty when the answer holds none.
 QString requestBarcode(HttpClient& http, const Account& account)
 {
     try {
         const HttpResponse answer = http.get(account.request(
             "/shipment/v1_1/barcode?CustomerCode=" + account.customerCode
             + "&CustomerNumber=" + account.customerNumber + "&Type=3S&Serie=0000000-9999999"));
-        return objectIn(answer.text()).value("Barcode").toString();
+        return postalBarcodeIn(answer.text());
     } catch (const HttpError& error) {
         throw Error("Error getting barcode " + error.message() + error.response().statusLine);
     }
@@ -152,6 +151,11 @@ void HandelMijnPostNl(Shipment& shipment)
     }
     shipment.markSent();
     registerLabels(shipment, labels, ".jpg");
+}
+
+QString postalBarcodeIn(const QString& answer)
+{
+    return objectIn(answer).value("Barcode").toString();
 }
 
 QList<Label> postalLabelsIn(const QString& answer)

@@ -8,6 +8,8 @@ namespace kzo::shipping {
 
 void HandelMijnPostNl(Shipment& shipment);
 
+// The barcode in the service's answer; empty when it holds none.
+QString postalBarcodeIn(const QString& answer);
 // The labels in the service's answer; none when it is no answer with merged labels.
 QList<Label> postalLabelsIn(const QString& answer);
 

@@ -12,19 +12,22 @@ namespace {
 
 using testing::AnyOf;
 
+// The page is decoded as the site sends it, without a charset, so a cut may split a character.
 TEST(TruncatedInput, OfASearchPageGivesWholeValuesOnly)
 {
     const QString snippet = R"(<p class="snippet-result"><b>123</b> Oude&nbsp;naam <b>x</b></p>)";
-    const QByteArray whole =
-        kvkPage("Caf&#233; &amp; Zn", "Lange&nbsp;Poten 4", "2511CL",
-                snippet + R"(<p class="status">Failliet</p><p class="kenmerk">Per 1 mei</p>)");
-    const KvkEntry full = readKvkPage(QString::fromUtf8(whole));
+    const QByteArray whole = kvkPage("Caf&#233; &amp; Zoë", "Lange&nbsp;Poten 4", "2511CL",
+                                     snippet
+                                         + R"(<p class="status">Failliet</p>)"
+                                           R"(<p class="kenmerk">Per 1 mei ’24</p>)");
+    const auto pageOf = [](const QByteArray& bytes) { return HttpResponse{.body = bytes}.text(); };
+    const KvkEntry full = readKvkPage(pageOf(whole));
     ASSERT_EQ(full.lines().join(u'|'),
-              "Café & Zn|Lange Poten 4|2511CL Den Haag||Hoofdvestiging|Per 1 mei");
+              "Café & Zoë|Lange Poten 4|2511CL Den Haag||Hoofdvestiging|Per 1 mei ’24");
     ASSERT_EQ(full.status, "Failliet");
 
     for (const QByteArray& cut : cutsOf(whole)) {
-        const KvkEntry entry = readKvkPage(QString::fromUtf8(cut));
+        const KvkEntry entry = readKvkPage(pageOf(cut));
         const std::pair<QString, QString> values[] = {
             {entry.Naam, full.Naam},     {entry.straat, full.straat},
             {entry.Huisnr, full.Huisnr}, {entry.Postcode, full.Postcode},

@@ -27,10 +27,14 @@ TEST(TruncatedInput, OfADataFileIsAnError)
 {
     const QList<ColumnType> types{ColumnType::Integer, ColumnType::Text, ColumnType::Numeric,
                                   ColumnType::Timestamp, ColumnType::Blob};
-    const QList<Params> rows{
-        {12, "Jan\tde Vries\\", Decimal::fromScaled(1950, 2),
-         Value::Timestamp{QDate(2024, 3, 7), QTime(14, 5, 9, 120)}, QByteArray("\x00\xff", 2)},
-        {130, Value(), Decimal::fromScaled(-5, 1), Value(), QByteArray("PDF")}};
+    QList<Params> rows{{12, "Jan\tde Vries\\", Decimal::fromScaled(1950, 2),
+                        Value::Timestamp{QDate(2024, 3, 7), QTime(14, 5, 9, 120)},
+                        QByteArray("\x00\xff", 2)},
+                       {130, Value(), Decimal::fromScaled(-5, 1), Value(), QByteArray("PDF")}};
+    // Enough rows for the sweep to skip lengths in the middle.
+    for (int row = 1; row <= 80; ++row)
+        rows.append(
+            {row, "Zoë\n" + QString::number(row), Decimal::fromScaled(row, 2), Value(), Value()});
     QByteArray whole = dataFileHeader("WXCONTACT", {"ID", "SNAME", "FAMOUNT", "DSEEN", "BDATA"});
     for (const Params& row : rows) {
         std::vector<QString> encoded;

@@ -174,7 +174,10 @@ TEST(HttpResponse, ReadsTextByItsCharsetOrByItsBytes)
         {"text/html; Charset=\"utf-8\"", "\xC3\xA9", "é"},
         {"text/html", "\xC3\xA9", "é"},
         {"text/html", "caf\xE9", "café"},
-        {"text/html; charset=unheard-of", "caf\xE9", "café"}};
+        {"text/html; charset=unheard-of", "caf\xE9", "café"},
+        // Cut short inside a character, after others that only UTF-8 has.
+        {"text/html", "Zo\xC3\xAB \xE2\x80", "Zoë "},
+        {"text/html", "Zo\xEB \xE9", "Zoë é"}};
     for (const auto& [type, body, text] : cases)
         EXPECT_EQ((HttpResponse{.contentType = type, .body = body}.text()), text) << type;
 }

@@ -1,6 +1,7 @@
 // The carriers' answers and feedback files, cut short at every length: a reader gives an Error or
 // only what the whole sample holds, never a value that was cut.
 #include "platform/error.h"
+#include "platform/net/http_client.h"
 #include "platform/text/ansi.h"
 #include "shipping/links/aggregator.h"
 #include "shipping/links/feedback_files.h"
@@ -40,11 +41,16 @@ using testing::IsSubsetOf;
 // An answer is decoded as the HTTP client does, so a cut may fall inside a character.
 QString textOf(const QByteArray& bytes)
 {
-    return QString::fromUtf8(bytes);
+    return HttpResponse{.body = bytes}.text();
 }
 
-TEST(TruncatedAnswer, OfThePostalCarrierGivesNoLabel)
+TEST(TruncatedAnswer, OfThePostalCarrierGivesNoBarcodeOrLabel)
 {
+    const QByteArray barcode = R"({"Barcode":"3SABCD1234567"})";
+    ASSERT_EQ(postalBarcodeIn(textOf(barcode)), "3SABCD1234567");
+    for (const QByteArray& cut : cutsOf(barcode))
+        EXPECT_EQ(postalBarcodeIn(textOf(cut)), "") << cut.size();
+
     const QByteArray whole =
         R"({"MergedLabels":[],"ResponseShipments":[{"Barcode":"3S1","Labels":[{"Content":"/9gzUzE="}]},)"
         R"({"Barcode":"3S2","Labels":[{"Content":"/9gzUzI="},{"Content":"/9gzUzM="}]}]})";
