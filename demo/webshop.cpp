@@ -1,5 +1,5 @@
-// The web shop in the demo: the shop's list of items, a default item for unknown codes, the
-// stock change log, and a file of orders to import.
+// The web shop in the demo, switched on: the shop's list of items, a default item for unknown
+// codes, the stock change log, and a file of orders to import.
 #include "demo/demo.h"
 
 #include "host/core_link.h"
@@ -41,6 +41,7 @@ void addWebshop()
                            " values (gen_id(GEN_CATALYN, 1), ?, 1, 'MORVANE')",
                            {TDataBaseStockRoutines::GetStockID(code)});
     }
+    settings::enabled.write(true);
     settings::defaultItem.write(TDataBaseStockRoutines::GetStockID("BEL-0080"));
     settings::shopId.write("demo");
     settings::listNumber.write("1");

@@ -65,7 +65,7 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
         throw Error("Order node missing!");
 
     Order order{.billing = addressOf(billing),
-                .orderNumber = text(session, "ordernumber").trimmed(),
+                .orderNumber = text(session, "ordernumber"),
                 .total = orderNumber(text(orderNode, "totalUSA")),
                 .tax = orderNumber(text(orderNode, "vat_price"))};
     if (const pugi::xml_node deliver = child(addresses, "deliver"))

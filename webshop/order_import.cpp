@@ -183,7 +183,6 @@ CustomerRecord OrderImport::storeCustomer(const Order& order)
 
 int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
 {
-    const QDate date = order.hasStatus ? order.moment.date() : desktop().today();
     const int docId = coreLink().GetNewIdStr("GEN_DOCHEAD_ID");
     const QString docNo = documentNumber(order.orderNumber);
     hostConnection().insert("DOCHEAD",
@@ -192,7 +191,7 @@ int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
                              {"SEXTERNALID", order.orderNumber},
                              {"SREFERENCE", order.orderNumber},
                              {"SDOCNO", docNo},
-                             {"DDATE", date},
+                             {"DDATE", order.moment},
                              {"WACCOUNTID", customer.accountId},
                              {"DALLOCATEDDATE", desktop().now()},
                              {"WPOSTALNAME", descriptionOf(order.billing.name)},
@@ -212,7 +211,7 @@ int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
                              {"WDELADDRESS3ID", descriptionOf(customer.delivery3)},
                              {"WDELCODEID", descriptionOf(customer.deliveryCode)},
                              {"WDELCOUNTRIES_ID", customer.delCountry},
-                             {"DDUEDATE", date.addDays(customer.dueDays)},
+                             {"DDUEDATE", order.moment.addDays(customer.dueDays)},
                              {"BPRINTED", 0},
                              {"BPOSTED", 0},
                              {"BEXCLUSIVE", 1},
@@ -279,7 +278,7 @@ void OrderImport::storeLine(int docId, int lineId, const OrderLine& line)
                                         {"WDOCID", docId},
                                         {"WLINETYPEID", LineType::Stock},
                                         {"WDESCRIPTIONID", descriptionOf(line.description)},
-                                        {"WSTOCKID", stockId == 0 ? Value() : Value(stockId)},
+                                        {"WSTOCKID", stockId},
                                         {"FQTYORDERED", line.quantity},
                                         {"FQTYSHIPPED", line.quantity},
                                         {"FSELLINGPRICE", line.pricevalue},

@@ -39,19 +39,28 @@ QString remoteImageName(const QString& stockCode, const QString& extension)
     return "IMG_" + name + extension;
 }
 
-QString imageFile(const QString& folder, int stockId)
+ImageFolder::ImageFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    // By name, so that of two names that differ only in case the same one wins each time.
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (const QString key = name.toLower(); !paths_.contains(key))
+            paths_.insert(key, dir.filePath(name));
+    }
+}
+
+QString ImageFolder::imageOf(int stockId) const
 {
     for (const char* extension : imageExtensions) {
-        const QString path = folder + "STK_" + QString::number(stockId) + extension;
-        if (QFileInfo::exists(path))
-            return path;
+        if (const auto found = paths_.find("stk_" + QString::number(stockId) + extension);
+            found != paths_.end())
+            return *found;
     }
     return {};
 }
 
 ProductList::ProductList(ProductListOptions options, Log& log)
-    : options_(std::move(options)), log_(log),
-      imageFolder_(coreLink().GetLocalSaveDir() + "images/"),
+    : options_(std::move(options)), log_(log), images_(coreLink().GetLocalSaveDir() + "images/"),
       priceList_(TDataBaseStockRoutines::GetPriceList(options_.priceDebtor))
 {
 }
@@ -100,7 +109,7 @@ QString ProductList::line(const Row& item, const ImageUpload& upload)
         std::max(availabilityOf(stockId, item["FQTYONHAND"].toDecimal()).available(), Decimal());
     const QString extra = CleanCsvField(item["SEXTRADESC"].toText());
     QString image;
-    if (const QString file = imageFile(imageFolder_, stockId); !file.isEmpty()) {
+    if (const QString file = images_.imageOf(stockId); !file.isEmpty()) {
         const QString extension = '.' + QFileInfo(file).suffix();
         const QString remote = remoteImageName(code, extension);
         image = CleanCsvField(options_.imageBaseUrl + remote);

@@ -20,8 +20,18 @@ inline constexpr char productListHeader[] =
 QString CleanCsvField(const QString& text);
 // The name of the image on the FTP server: no folder of its own, no separator of the list.
 QString remoteImageName(const QString& stockCode, const QString& extension);
-// "STK_<id>" with .jpg, .bmp, .gif or .png in the folder, the first that exists; else empty.
-QString imageFile(const QString& folder, int stockId);
+// The item images of one folder, read once: "STK_<id>" with .jpg, .bmp, .gif or .png, tried in
+// this order, the name matching in any case.
+class ImageFolder {
+public:
+    explicit ImageFolder(const QString& folder);
+
+    // The path of the first image of the item that exists; else empty.
+    QString imageOf(int stockId) const;
+
+private:
+    QHash<QString, QString> paths_; // by lower-case file name
+};
 
 struct ProductListOptions {
     int priceDebtor = 0;
@@ -46,7 +56,7 @@ private:
 
     ProductListOptions options_;
     Log& log_;
-    QString imageFolder_;
+    ImageFolder images_;
     int priceList_ = 0;
     QHash<int, QString> groupNames_;
     QHash<int, Decimal> taxFactors_;

@@ -23,25 +23,26 @@ void ShopListEntry::keep(int stockId, bool listed)
 {
     if (!rows_.isOpen())
         open(stockId);
-    if (listed && rows_.isEmpty()) {
-        rows_.append();
-        rows_.set("WCATALYNAID", coreLink().GetNewIdStr(feeds::listGenerator));
-        rows_.set("WSTOCKID", stockId);
-        rows_.set("BSELECTED", 1);
-        rows_.set("SEXPORTNAME", shopListName);
-        rows_.post();
-    } else if (!listed && !rows_.isEmpty()) {
-        rows_.remove();
-    }
-    apply();
+    write([&] {
+        if (listed && rows_.isEmpty()) {
+            rows_.append();
+            rows_.set("WCATALYNAID", coreLink().GetNewIdStr(feeds::listGenerator));
+            rows_.set("WSTOCKID", stockId);
+            rows_.set("BSELECTED", 1);
+            rows_.set("SEXPORTNAME", shopListName);
+            rows_.post();
+        } else if (!listed && !rows_.isEmpty()) {
+            rows_.remove();
+        }
+    });
 }
 
-void ShopListEntry::remove(int stockId)
+void ShopListEntry::removeOpened()
 {
-    open(stockId);
-    if (!rows_.isEmpty())
-        rows_.remove();
-    apply();
+    write([&] {
+        if (rows_.isOpen() && !rows_.isEmpty())
+            rows_.remove();
+    });
 }
 
 void ShopListEntry::cancelPending()
@@ -50,14 +51,17 @@ void ShopListEntry::cancelPending()
         rows_.cancelUpdates();
 }
 
-void ShopListEntry::apply()
+// A refused change is undone, so that the rows show what the database holds and the next attempt
+// starts afresh.
+void ShopListEntry::write(const std::function<void()>& change)
 {
-    if (!rows_.hasPendingUpdates())
-        return;
     try {
-        DataSet::applyUpdates({&rows_});
+        change();
+        if (rows_.hasPendingUpdates())
+            DataSet::applyUpdates({&rows_});
     } catch (const Error& error) {
-        rows_.cancelUpdates();
+        rows_.cancel();
+        cancelPending();
         throw Error(error.message());
     }
 }

@@ -3,6 +3,8 @@
 
 #include "platform/db/data_set.h"
 
+#include <functional>
+
 namespace kzo::webshop {
 
 inline constexpr char shopListName[] = "MORVANE";
@@ -16,14 +18,14 @@ public:
     void open(int stockId);
     bool isListed() const { return rows_.isOpen() && !rows_.isEmpty(); }
     // Adds a row for the item, unless the last opened one had a row already. Removes the opened
-    // row when the item is no longer listed.
+    // row when the item is no longer listed. A change that fails is undone before it is raised.
     void keep(int stockId, bool listed);
-    // Removes the item's row, if it has one.
-    void remove(int stockId);
+    // Removes the last opened row, if there is one.
+    void removeOpened();
     void cancelPending();
 
 private:
-    void apply();
+    void write(const std::function<void()>& change);
 
     DataSet rows_;
 };

@@ -83,6 +83,7 @@ TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
     EXPECT_EQ(select("select count(*) from CATALYNE where SEXPORTNAME = 'MORVANE'"),
               QStringList{"5"});
     EXPECT_TRUE(db().tableExists("AUTO_UPDATE_STOCK"));
+    EXPECT_TRUE(webshop::settings::enabled.read());
     const QString orders = folder.filePath("demo/webshop/bestellingen.xml");
     class Quiet : public webshop::Log, public webshop::Progress {
         void add(const QString&) override {}
@@ -96,7 +97,7 @@ TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
     EXPECT_EQ(select("select h.SDOCNO, a.SACCOUNTCODE, count(*) from DOCHEAD h"
                      " join ACCOUNT a using (WACCOUNTID) join DOCLINE l using (WDOCID)"
                      " where h.SEXTERNALID starting 'W_' group by 1, 2 order by 1"),
-              (QStringList{"W20240|D00002|2", "W20240|D00013|2"}));
+              (QStringList{"W30101|D00002|2", "W30102|D00013|2"}));
 }
 
 } // namespace

@@ -34,9 +34,10 @@ protected:
         fallback = addItem("DIVERS", "Diversen", {{"WOUTPUTTAXID", 4}});
     }
 
-    std::optional<QDateTime> import(const QString& text, QDateTime since = {{2008, 1, 1}, {0, 0}})
+    std::optional<QDateTime> import(const QString& text, QDateTime since = {{2008, 1, 1}, {0, 0}},
+                                    int defaultItem = -1)
     {
-        OrderImport run(log, log, {fallback, 0});
+        OrderImport run(log, log, {defaultItem < 0 ? fallback : defaultItem, 0});
         return run.run(text, since);
     }
 
@@ -160,16 +161,33 @@ TEST_F(OrderImportTest, AFailingOrderLeavesNothingOfItselfBehind)
     EXPECT_EQ(select("select SEMAIL from DEBTOR"), QStringList{"jan@voorbeeld.nl"});
 }
 
+TEST_F(OrderImportTest, KeepsTheOrderNumberAndMomentAsTheShopWroteThem)
+{
+    TestOrder order{.number = " W_20001 ", .dateTime = "2024-03-05 10:11:12"};
+    order.lines = {{.number = "ONBEKEND"}};
+    // Without a default item an unknown article gets item 0.
+    import(documentOf({order}), {{2008, 1, 1}, { 0, 0 }}, 0);
+    EXPECT_EQ(select("select '[' || SEXTERNALID || ']', '[' || SREFERENCE || ']', SDOCNO,"
+                     " cast(DDATE as varchar(24)), cast(DDUEDATE as varchar(24)) from DOCHEAD"),
+              QStringList{"[ W_20001 ]|[ W_20001 ]|W20001|2024-03-05 10:11:12.0000|"
+                          "2024-04-04 10:11:12.0000"});
+    EXPECT_EQ(select("select WSTOCKID from DOCLINE"), QStringList{"0"});
+}
+
+// The reader is handed a declaration that points outside; whatever stands in the file there never
+// reaches an order.
 TEST_F(OrderImportTest, LoadsNoExternalEntity)
 {
     const QString outside = folder.filePath("geheim.txt");
     writeFile(outside, "GEHEIM");
-    TestOrder order{.name = "&xxe;"};
-    const QString text =
-        "<!DOCTYPE mail [<!ENTITY xxe SYSTEM \"file://" + outside + "\">]>" + documentOf({order});
-    errorOf([&] { import(text); });
-    EXPECT_EQ(select("select count(*) from ACCOUNT where SDESCRIPTION containing 'GEHEIM'"),
-              QStringList{"0"});
+    const QString mail = mailOf(TestOrder{.name = "&buiten;"});
+    const QString block = "<!DOCTYPE orders [<!ENTITY buiten SYSTEM \"file://" + outside
+                          + "\">]><orders>" + mail + "</orders>";
+    const QList<OrderEntry> entries = readOrders(block, {2024, 3, 5});
+    ASSERT_EQ(entries.size(), 1);
+    ASSERT_TRUE(std::holds_alternative<Order>(entries[0]));
+    EXPECT_THAT(std::get<Order>(entries[0]).billing.name.toStdString(),
+                testing::Not(testing::HasSubstr("GEHEIM")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "hostapp/plugin_library.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QUuid>
 
 namespace kzo::webshop {
@@ -97,6 +98,41 @@ TEST_F(MorvanePlugin, RecordEventsReachOnlyTheStockItemPage)
     plugin.entry<decltype(KZOUNLOADFORM)>("KZOUNLOADFORM")(handleOf(&stranger));
     plugin.entry<decltype(KZOSTOCKUNLOADFORM)>("KZOSTOCKUNLOADFORM")(handleOf(&stranger));
     EXPECT_EQ(stranger.objectName(), "");
+}
+
+TEST_F(MorvanePlugin, APostThatTheDatabaseRefusesLeavesNothingPending)
+{
+    const int item = addItem("BEL", "Fietsbel");
+    const int other = addItem("SLOT", "Ringslot");
+    // Another list already holds the key that the generator hands out next.
+    feeds::ensureSelectionTable();
+    db().execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED, SEXPORTNAME)"
+                 " values (gen_id(GEN_CATALYN, 0) + 1, ?, 1, 'ANDERS')",
+                 {other});
+    const auto page = plugin.createPage("KZOAddEditItemToStockPlugin");
+    page->send("EDIT=" + QString::number(item));
+    control<QCheckBox>(page->widget(), "cbInExport").setChecked(true);
+    EXPECT_THAT(errorOf([&] { page->send("POST=" + QString::number(item)); }), HasText("CATALYNE"));
+    EXPECT_EQ(inShop(), QStringList());
+    page->send("POST=" + QString::number(item));
+    EXPECT_EQ(inShop(), QStringList{"BEL"});
+}
+
+TEST_F(MorvanePlugin, DeleteShowsTheDeletedItemAndAPageOfItsOwnOpensAtTheMouse)
+{
+    const int listed = addItem("BEL", "Fietsbel");
+    const int unlisted = addItem("SLOT", "Ringslot");
+    addToShop(listed);
+    const auto page = plugin.createPage("KZOAddEditItemToStockPlugin");
+    page->send("EDIT=" + QString::number(listed));
+    EXPECT_TRUE(isChecked(page->widget(), "cbInExport"));
+    page->send("DELETE=" + QString::number(unlisted));
+    EXPECT_FALSE(isChecked(page->widget(), "cbInExport"));
+    EXPECT_EQ(inShop(), QStringList{"BEL"});
+
+    QCursor::setPos(130, 90);
+    page->widget().show();
+    EXPECT_EQ(page->widget().pos(), QPoint(130, 90));
 }
 
 TEST_F(MorvanePlugin, WorksBesideTheProductFeedsInOneProcess)

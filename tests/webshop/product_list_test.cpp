@@ -66,7 +66,9 @@ TEST_F(ProductListTest, WritesALineForEachItemOfTheShopsList)
         addToShop(item);
     addImage(bel, ".png");
     addImage(bel, ".jpg");
-    addImage(slot, ".gif");
+    // Extensions match in any case; the order of the four still holds.
+    addImage(slot, ".png");
+    addImage(slot, ".JPG");
 
     const QStringList written = lines();
     ASSERT_EQ(written.size(), 3);
@@ -74,7 +76,7 @@ TEST_F(ProductListTest, WritesALineForEachItemOfTheShopsList)
     EXPECT_EQ(written[1], "BEL;Fiets bel;4.50;21;0.00;Luid  rond;Bellen BV;;;0.25;0.30;"
                           "<b>Luid</b>  rond;https://shop.test/www/IMG_BEL.jpg");
     EXPECT_EQ(written[2],
-              "SLOT;Ringslot;0.00;9;2.00;;;;;0.00;0.00;;https://shop.test/www/IMG_SLOT.gif");
+              "SLOT;Ringslot;0.00;9;2.00;;;;;0.00;0.00;;https://shop.test/www/IMG_SLOT.JPG");
     EXPECT_THAT(notes.lines.join("\n"), HasText("A B overgeslagen"));
 }
 

@@ -7,6 +7,8 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
+#include <atomic>
+
 namespace kzo::webshop {
 namespace {
 
@@ -99,6 +101,14 @@ TEST_F(SetupForm, DownloadsOrdersInTheHostAndSendsTheStockLevelsAfter)
     addToShop(bel);
     ShopPeer shop("orders", "voorraad", documentOf({TestOrder{}}).toUtf8());
     setService("MORVANE_RPC", shop.url());
+    // Each run asks for a request id first; the stock run must find the order file removed.
+    const QString downloads = link->GetLocalSaveDir() + "downloads";
+    std::atomic<qsizetype> mostDownloads = 0;
+    shop.onGet("/RPC/id*", [&](const PeerRequest&) {
+        mostDownloads =
+            std::max(mostDownloads.load(), QDir(downloads).entryList(QDir::Files).size());
+        return PeerAnswer{.body = "<rpc><id>R7</id></rpc>"};
+    });
     HostDriver host(*this, {"Morvane", "Catalyne"});
     const auto importTwice = [&](QDialog& form) {
         choose(form, "rgActivate", "On");
@@ -128,7 +138,9 @@ TEST_F(SetupForm, DownloadsOrdersInTheHostAndSendsTheStockLevelsAfter)
     const QList<PeerRequest> stock = shop.requests("/stock/update*");
     ASSERT_EQ(stock.size(), 1);
     EXPECT_EQ(stock[0].query["stock_value"], "3");
-    EXPECT_EQ(QDir(link->GetLocalSaveDir() + "downloads").entryList(QDir::Files), QStringList());
+    EXPECT_EQ(shop.requests("/RPC/id*").size(), 4);
+    EXPECT_EQ(mostDownloads, 0);
+    EXPECT_EQ(QDir(downloads).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(SetupForm, EditsTheShopsSelectionList)

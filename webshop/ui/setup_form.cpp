@@ -208,6 +208,15 @@ void TSetupMorvane::BProcessShopsalesClick()
 {
     const int sourceType = settings::importSourceType.read();
     Button1Click();
+    if (!importOrders(sourceType) || !cbSyncStock->isChecked())
+        return;
+    PageControl1->setCurrentIndex(1);
+    BprocessStockQtyClick();
+}
+
+// The import's progress window and its downloaded file are gone before a stock upload starts.
+bool TSetupMorvane::importOrders(int sourceType)
+{
     ProgressWindow progress(this);
     QString downloaded;
     QString file;
@@ -220,7 +229,7 @@ void TSetupMorvane::BProcessShopsalesClick()
         const auto chosen = desktop().chooseFileToOpen(
             {.title = "Bestellingen", .filter = "XML|*.xml|Alle bestanden|*.*"});
         if (!chosen)
-            return;
+            return false;
         file = chosen->path;
     }
     const auto removeDownload = qScopeGuard([&] {
@@ -233,15 +242,12 @@ void TSetupMorvane::BProcessShopsalesClick()
     const auto syncPoint =
         import.run(readTextFile(file), QDateTime(dtDate->date(), dtTime->time()));
     if (!syncPoint)
-        return;
+        return false;
     settings::syncDate.write(syncDateText(syncPoint->date()));
     settings::syncTime.write(syncTimeText(syncPoint->time()));
     dtDate->setDate(syncPoint->date());
     dtTime->setTime(syncPoint->time());
-    if (cbSyncStock->isChecked()) {
-        PageControl1->setCurrentIndex(1);
-        BprocessStockQtyClick();
-    }
+    return true;
 }
 
 void TSetupMorvane::BprocessStockQtyClick()

@@ -51,6 +51,8 @@ private:
     void loadSettings();
     ShopAccount account() const;
     ShopService service();
+    // The order import without the stock upload that may follow it; false when it ended early.
+    bool importOrders(int sourceType);
     ProductExport productExport() const;
 
     SettingEditors editors_;

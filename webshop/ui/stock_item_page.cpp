@@ -3,6 +3,7 @@
 #include "platform/ui/layouts.h"
 
 #include <QCheckBox>
+#include <QCursor>
 
 namespace kzo::webshop {
 
@@ -32,12 +33,21 @@ void TFMorvane::HandelMessage(const RecordEvent& event)
     }
     if (event.is("DELETE")) {
         WLinkID = event.idAfter("DELETE");
-        entry_.remove(WLinkID);
+        OpenQuery();
+        entry_.removeOpened();
     }
     if (event.is("EDIT")) {
         WLinkID = event.idAfter("EDIT");
         OpenQuery();
     }
+}
+
+void TFMorvane::showEvent(QShowEvent* event)
+{
+    // A page of its own opens where the user clicked.
+    if (isWindow())
+        move(QCursor::pos());
+    Page::showEvent(event);
 }
 
 void TFMorvane::OpenQuery()

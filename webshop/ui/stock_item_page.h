@@ -17,6 +17,9 @@ public:
     QString STYPE;
     int WLinkID = 0;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OpenQuery();
 
