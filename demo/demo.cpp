@@ -51,6 +51,7 @@ void makeDemo(const QString& dataFolder)
     }
     fill(unfinished, folder);
     addTimeRegistration(folder);
+    addAnnualReport(folder);
     renameFile(unfinished, file);
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace kzo::accountancy {
 namespace {
@@ -255,11 +256,17 @@ TEST_F(AnnualReport, FillsATemplateWithFiguresPicturesAndQueries)
                             "\\\\w3000 \\\\h4500 \\\\pm1 \\\\px0 \\\\py0 \\\\pw0}}}";
     // Values from the database are RTF; what they bring of their own tag stays as it is.
     const auto amount = [](QString text) { return text.replace(u'.', QLocale().decimalPoint()); };
-    EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")),
-              "{\\rtf1\\ansi 2024/2023/2024 omzet " + amount("1000.00 300.00 -106.80") + "\\par "
-                  + picture + picture + "\\par 8000 Omzet \\{\\\\\\} " + amount("-1000.00")
-                  + " in 2024\\par 1100 Bank \\u322? <@ACCOUNTS@> " + amount("1700.00")
-                  + " in 2024\\par \\par som " + amount("2316.67") + "; }");
+    // Each picture field also holds the picture, for readers that do not update fields.
+    QString document = fromAnsi(readFile(folder + "Jaarrekening.rtf"));
+    const QRegularExpression result(
+        R"(\{\\fldrslt\{\\pict\\pngblip\\picw1280\\pich760\\picwgoal9071\\pichgoal5386 89504e47[0-9a-f]+\}\})");
+    EXPECT_EQ(document.count(result), 2);
+    document.remove(result);
+    EXPECT_EQ(document, "{\\rtf1\\ansi 2024/2023/2024 omzet " + amount("1000.00 300.00 -106.80")
+                            + "\\par " + picture + picture + "\\par 8000 Omzet \\{\\\\\\} "
+                            + amount("-1000.00") + " in 2024\\par 1100 Bank \\u322? <@ACCOUNTS@> "
+                            + amount("1700.00") + " in 2024\\par \\par som " + amount("2316.67")
+                            + "; }");
     const QStringList bookmarks = textOf(form, "Mbookmarks").split(u'\n');
     EXPECT_EQ(bookmarks.size(), 3 + 9 + 2 + 84);
     EXPECT_EQ(bookmarks.value(0), "ACCOUNTS = <@ACCOUNTS@>  = >@ACCOUNTS@<");
