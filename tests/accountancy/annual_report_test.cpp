@@ -178,6 +178,12 @@ TEST_F(AnnualReport, BuildsOneLikeConditionPerPrefix)
 
 TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
 {
+    // A month of only wages is a loss, which the pie shows by its sign.
+    QStringList slices;
+    for (const auto& [month, amount, colour] : monthSlices(MonthPie::Profit, year2024))
+        slices << month + ":" + QString::number(amount);
+    EXPECT_EQ(slices, (QStringList{"2:400", "4:-150"}));
+
     // February: 1000 this year, none a year before; March: only last year's 500.
     const QList<Arrow> turnover = arrowsOf(ArrowPage::Turnover, year2024, defaults());
     ASSERT_EQ(turnover.size(), 1) << "a month with only last year's bookings is not shown";
