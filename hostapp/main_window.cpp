@@ -1,5 +1,7 @@
 #include "hostapp/main_window.h"
 
+#include "hostapp/batch_posting.h"
+
 #include "hostapp/host.h"
 #include "hostapp/menus.h"
 #include "hostapp/records/record_list.h"
@@ -35,6 +37,8 @@ MainWindow::MainWindow(Host& host)
       content_(panel("pContent", vbox({})))
 {
     setObjectName("fmMain");
+    pluginCommands_ = new PluginInteraction;
+    pluginCommands_->setParent(this);
     navigation_->setStyleSheet(navigationStyle);
     navigation_->setFixedWidth(navigation_->fontMetrics().averageCharWidth() * 32);
     navigation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -49,6 +53,12 @@ MainWindow::MainWindow(Host& host)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::ProcessBatchFromPlugin(QObject*)
+{
+    postJournalBatch(coreLink().Connection(), pluginCommands_->processBatch);
+    refresh();
+}
 
 void MainWindow::showAdministration()
 {

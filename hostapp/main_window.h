@@ -12,6 +12,7 @@ class QListWidget;
 namespace kzo {
 
 class Host;
+class PluginInteraction;
 class RecordList;
 
 class MainWindow : public QMainWindow {
@@ -26,6 +27,11 @@ public:
     void closeScreens();
     // Shows what plug-ins have changed or switched meanwhile.
     void refresh();
+
+    // Commands of plug-ins, sent by name with the main window as sender. The component
+    // "PluginIteractClass" says what each is about.
+    // Posts the journal batch table that it names; an unbalanced batch is refused.
+    Q_INVOKABLE void ProcessBatchFromPlugin(QObject* sender);
 
 Q_SIGNALS:
     void closed();
@@ -47,6 +53,7 @@ private:
     QListWidget* navigation_;
     QWidget* content_;
     QMenu* pluginMenu_;
+    PluginInteraction* pluginCommands_;
     int shownRow_ = 0;
     QList<const PluginLibrary*> generalPlugins_; // follow the lists in the navigation
     std::unique_ptr<RecordList> list_;

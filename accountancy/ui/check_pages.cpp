@@ -4,6 +4,7 @@
 #include "accountancy/country_codes.h"
 #include "accountancy/grid_file.h"
 #include "accountancy/ui/admin_pages.h"
+#include "accountancy/ui/year_end_dialog.h"
 #include "host/core_link.h"
 #include "platform/text/formats.h"
 #include "platform/ui/analysis/analysis_grid.h"
@@ -122,6 +123,13 @@ QWidget* CheckPages::makeCorrectionsPage()
                          fields,
                          hbox({button("Zet rekeningen met geen land op", "Button4",
                                       [this] { Button4Click(); }),
+                               stretch}),
+                         hbox({button("BTW en winst opschonen", "BitBtn8",
+                                      [this] {
+                                          TMainWintral dialog(window());
+                                          dialog.showSetupPage();
+                                          dialog.run();
+                                      }),
                                stretch}),
                          stretch}));
 }

@@ -1,6 +1,7 @@
 #include "tests/accountancy/accountancy_test.h"
 
 #include "accountancy/time_database.h"
+#include "host/routines/database_routines.h"
 #include "hostapp/plugin_library.h"
 #include "platform/db/sql_text.h"
 #include "platform/io/files.h"
@@ -30,6 +31,15 @@ QWidget& AccountancyTest::openWindow()
 {
     window = plugin.createPage("KZOAddEditItemToGenKzo");
     return window->widget();
+}
+
+QMap<QString, int> AccountancyTest::addAccounts(std::initializer_list<NewAccount> accounts)
+{
+    QMap<QString, int> ids;
+    for (const auto& [code, type, isResult] : accounts)
+        ids[code] = TDataBaseRoutines::AddAccount(code, QString("Rekening ") + code, type,
+                                                  {{"BINCOMEEXPENSE", int(isResult)}});
+    return ids;
 }
 
 QStringList AccountancyTest::times(const QString& sql, const Params& params)

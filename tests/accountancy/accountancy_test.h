@@ -2,6 +2,7 @@
 // the host opens it.
 #pragma once
 
+#include "host/codes.h"
 #include "platform/text/decimal.h"
 #include "tests/support/controls.h"
 #include "tests/support/test_administration.h"
@@ -16,6 +17,14 @@ protected:
     void makeAccountant();
     QWidget& openWindow();
     void closeWindow() { window.reset(); }
+
+    struct NewAccount {
+        const char* code;
+        AccountType type = AccountType::Ledger;
+        bool isResult = false; // a profit-and-loss account
+    };
+    // Described as "Rekening" and the code; by code.
+    static QMap<QString, int> addAccounts(std::initializer_list<NewAccount> accounts);
 
     // Rows of the time database, as TestAdministration::select gives them.
     QStringList times(const QString& sql, const Params& params = {});

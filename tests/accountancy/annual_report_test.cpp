@@ -25,19 +25,17 @@ class AnnualReport : public AccountancyTest {
 protected:
     AnnualReport()
     {
-        for (const auto& [code, type, isResult] : {std::tuple{"8000", AccountType::Ledger, 1},
-                                                   {"7000", AccountType::Ledger, 1},
-                                                   {"4000", AccountType::Ledger, 1},
-                                                   {"1100", AccountType::CashAndBank, 0},
-                                                   {"3000", AccountType::Ledger, 0},
-                                                   {"0200", AccountType::Ledger, 0},
-                                                   {"1400", AccountType::Ledger, 0},
-                                                   {"0800", AccountType::Ledger, 0},
-                                                   {"0600", AccountType::Ledger, 0},
-                                                   {"D1", AccountType::Debtor, 0},
-                                                   {"C1", AccountType::Creditor, 0}})
-            accounts[code] = TDataBaseRoutines::AddAccount(code, QString("Rekening ") + code, type,
-                                                           {{"BINCOMEEXPENSE", isResult}});
+        accounts = addAccounts({{"8000", AccountType::Ledger, true},
+                                {"7000", AccountType::Ledger, true},
+                                {"4000", AccountType::Ledger, true},
+                                {"1100", AccountType::CashAndBank},
+                                {"3000", AccountType::Ledger},
+                                {"0200", AccountType::Ledger},
+                                {"1400", AccountType::Ledger},
+                                {"0800", AccountType::Ledger},
+                                {"0600", AccountType::Ledger},
+                                {"D1", AccountType::Debtor},
+                                {"C1", AccountType::Creditor}});
         post({2023, 1, 1}, "1100", "0600", 1000, true);
         post({2023, 3, 10}, "D1", "8000", 500);
         post({2023, 3, 20}, "7000", "3000", 200);
