@@ -1,7 +1,7 @@
 #include "hostapp/main_window.h"
 
 #include "hostapp/batch_posting.h"
-
+#include "hostapp/change_export.h"
 #include "hostapp/host.h"
 #include "hostapp/menus.h"
 #include "hostapp/records/record_list.h"
@@ -58,6 +58,19 @@ void MainWindow::ProcessBatchFromPlugin(QObject*)
 {
     postJournalBatch(coreLink().Connection(), pluginCommands_->processBatch);
     refresh();
+}
+
+void MainWindow::Closeopensforms1Click(QObject*)
+{
+    if (pluginCommands_->processBatch == "GOCOPY")
+        QMetaObject::invokeMethod(
+            this, [this] { runGuarded([this] { host_.takeOverBackup(); }); }, Qt::QueuedConnection);
+}
+
+void MainWindow::ToolsExport1Click(QObject*)
+{
+    if (pluginCommands_->processBatch == "GOEXPORT")
+        exportChanges(coreLink().Connection(), coreLink().GetLocalSaveDir() + "Export/");
 }
 
 void MainWindow::showAdministration()

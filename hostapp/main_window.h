@@ -32,6 +32,11 @@ public:
     // "PluginIteractClass" says what each is about.
     // Posts the journal batch table that it names; an unbalanced batch is refused.
     Q_INVOKABLE void ProcessBatchFromPlugin(QObject* sender);
+    // "GOCOPY": once the plug-in has returned, the windows close and the backup that waits in
+    // BACK/books.FDB beside the administration replaces it; the replaced file is kept.
+    Q_INVOKABLE void Closeopensforms1Click(QObject* sender);
+    // "GOEXPORT": the bookings after the export mark go to a file in the folder "Export".
+    Q_INVOKABLE void ToolsExport1Click(QObject* sender);
 
 Q_SIGNALS:
     void closed();

@@ -1,5 +1,6 @@
 #include "accountancy/ui/year_end_dialog.h"
 
+#include "accountancy/accountant_backup.h"
 #include "accountancy/settings_files.h"
 #include "accountancy/ui/admin_pages.h"
 #include "host/core_link.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -58,7 +60,8 @@ TMainWintral::TMainWintral(QWidget* owner)
                                            .extraWhere = " where BCashbook = 0"},
                              TDataBaseRoutines::GetBatchNameById)),
       cbTimeReg(named<QCheckBox>("cbTimeReg", "Activeer tijdsregsitratie")),
-      cbAdminDb(named<QCheckBox>("cbAdminDb", "Boekhouders database"))
+      cbAdminDb(named<QCheckBox>("cbAdminDb", "Boekhouders database")),
+      Label6(named<QLabel>("Label6"))
 {
     setWindowFlag(Qt::Window);
     PageControl1->addTab(
@@ -77,7 +80,8 @@ TMainWintral::TMainWintral(QWidget* owner)
             "rekening \"Afdrachten BTW rekening\", op de dag voor het begin van het jaar. Druk "
             "zo vaak op Opschonen, jaar na jaar, tot elk jaar \"Check\" toont."),
         "BTW");
-    PageControl1->addTab(makeSetupPage(), "Setup");
+    PageControl1->addTab(TabSheet2 = makeSetupPage(), "Setup");
+    PageControl1->addTab(TabSheet3 = makeBackupPage(), "Boekhoudersbackup");
     for (LookupField* field : {ETaxPayments, EFromPrivate, EToPrivate, EClearPrivate, EBatch})
         QObject::connect(field, &LookupField::picked, this,
                          [this] { runGuarded([this] { UpdateTabs(); }); });
@@ -145,9 +149,54 @@ ModalResult TMainWintral::run()
     return showModal();
 }
 
-void TMainWintral::showSetupPage()
+QWidget* TMainWintral::makeBackupPage()
 {
-    PageControl1->setCurrentWidget(PageControl1->findChild<QWidget*>("TabSheet2"));
+    return tabPage(
+        "TabSheet3",
+        vbox({{helpMemo("Memo1",
+                        "1. Ontvang de backup van de klant (een .FDB-bestand of een ZIP-archief "
+                        "daarmee).\n2. Maak of open in het programma een administratie voor de "
+                        "klant.\n3. Lees de backup in met \"Inlezen in deze administratie\": de "
+                        "gegevens van de klant komen op de plaats van de open administratie, met "
+                        "een markering van het moment van inlezen.\n4. Boek de correcties (geen "
+                        "terugboekingen).\n5. \"Export changes\" maakt de exportbestanden met "
+                        "wat na de markering is geboekt.\n6. De klant leest ze in met de import "
+                        "van documenten."),
+               1},
+              Label6,
+              hbox({button("Inlezen in deze administratie", "Button3", [this] { Button3Click(); }),
+                    button("Export changes", "BitBtn8", [this] { BitBtn8Click(); }), stretch})}));
+}
+
+void TMainWintral::openFor(Visit visit)
+{
+    BNoAutoOpen = true;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), visit == Visit::CleanUp);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), visit == Visit::Backup);
+    PageControl1->setCurrentWidget(visit == Visit::CleanUp ? TabSheet2 : TabSheet3);
+}
+
+void TMainWintral::Button3Click()
+{
+    const Restore restore = restoreBackup(desktop());
+    if (restore == Restore::Confirmed) {
+        confirmedBackup_ = true;
+        if (!BNoAutoOpen)
+            RequestHostCopy();
+    }
+    if (BNoAutoOpen && restore != Restore::NotDone)
+        done(int(ModalResult::Ok));
+}
+
+void TMainWintral::BitBtn8Click()
+{
+    exportChanges(desktop());
+    showChangesCount();
+}
+
+void TMainWintral::showChangesCount()
+{
+    Label6->setText("Transacties klaar voor export " + QString::number(changesReadyForExport()));
 }
 
 bool TMainWintral::FormCloseQuery()
@@ -177,6 +226,7 @@ void TMainWintral::LoadValues()
     IniFile shared = IniFile::shared();
     if (shared.load())
         cbTimeReg->setChecked(shared.flag("TIMEREG"));
+    showChangesCount();
     isLoaded_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 
 class QCheckBox;
+class QLabel;
 class QTabWidget;
 class QTableWidget;
 
@@ -21,7 +22,13 @@ public:
 
     // Loads the settings first; without an open administration it says so and loads nothing.
     ModalResult run();
-    void showSetupPage();
+
+    // Opened from the time-registration window, the dialog shows one of its two pages and leaves
+    // taking a backup over to that window.
+    enum class Visit { CleanUp, Backup };
+    void openFor(Visit visit);
+    // A backup was read in, checked and confirmed during this run.
+    bool hasConfirmedBackup() const { return confirmedBackup_; }
 
 protected:
     bool FormCloseQuery() override;
@@ -38,6 +45,10 @@ private:
                               const QString& refreshName, const QString& cleanName,
                               const QString& help);
     QWidget* makeSetupPage();
+    QWidget* makeBackupPage();
+    void Button3Click();
+    void BitBtn8Click();
+    void showChangesCount();
     YearEndAccounts accounts() const;
     void LoadValues();
     void SaveValues();
@@ -46,6 +57,8 @@ private:
     void cleanUp(ClearingPage& page);
 
     bool isLoaded_ = false;
+    bool BNoAutoOpen = false;
+    bool confirmedBackup_ = false;
     QTabWidget* PageControl1;
     LookupField* ETaxPayments;
     LookupField* EFromPrivate;
@@ -54,6 +67,9 @@ private:
     LookupField* EBatch;
     QCheckBox* cbTimeReg;
     QCheckBox* cbAdminDb;
+    QLabel* Label6;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
     ClearingPage private_{Clearing::Private};
     ClearingPage tax_{Clearing::Tax};
 };

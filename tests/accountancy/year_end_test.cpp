@@ -64,11 +64,11 @@ TEST_F(YearEnd, ClearsYearByYearUntilEveryYearReadsCheck)
             picks(user, "Selecteer rekening", code);
             click(dialog, button);
         }
-        EXPECT_EQ(itemsOf(dialog, "PageControl1"), QStringList{"Setup"});
+        EXPECT_EQ(itemsOf(dialog, "PageControl1"), (QStringList{"Setup", "Boekhoudersbackup"}));
         picks(user, "Selecteer journaal", "Memoriaal");
         click(dialog, "BitBtn6");
         EXPECT_EQ(itemsOf(dialog, "PageControl1"),
-                  (QStringList{"Verlies en winst", "BTW", "Setup"}));
+                  (QStringList{"Verlies en winst", "BTW", "Setup", "Boekhoudersbackup"}));
         EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
                   (QStringList{"01-01-2024/31-12-2024|Tax|-53", "01-01-2023/31-12-2023|Tax|-21"}));
         EXPECT_EQ(rowsOf(dialog, "StringGrid1"), QStringList{"01-01-2023/31-12-2023|Private|-250"});
@@ -109,7 +109,8 @@ TEST_F(YearEnd, AsksBeforeDroppingWaitingLinesAndTellsWhenNothingCanPost)
     {
         HostDriver host(*this, {"Tidora"});
         user.inWindow(dialogTitle, [&](QDialog& dialog) {
-            EXPECT_EQ(itemsOf(dialog, "PageControl1"), (QStringList{"BTW", "Setup"}));
+            EXPECT_EQ(itemsOf(dialog, "PageControl1"),
+                      (QStringList{"BTW", "Setup", "Boekhoudersbackup"}));
             user.answers("Het journaal Memoriaal heeft nog 1 niet verwerkte regels. Wilt u die "
                          "verwijderen?",
                          ModalResult::No);
@@ -141,6 +142,21 @@ TEST_F(YearEnd, AsksBeforeDroppingWaitingLinesAndTellsWhenNothingCanPost)
     plugin.menu();
     EXPECT_EQ(select("select count(*) from " + batch), QStringList{"3"})
         << "the next year: 1500 and 1520 with their contra line";
+}
+
+TEST_F(YearEnd, WithoutAnAdministrationLoadsAndSavesNothing)
+{
+    const QString settings = link->GetLocalSaveDir() + "Wintral.ini";
+    writeTextFile(settings, "TAXPAY=5\r\n");
+    close();
+    user.reads("Open eerst een administratie!");
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        EXPECT_EQ(itemsOf(dialog, "PageControl1"),
+                  (QStringList{"Verlies en winst", "BTW", "Setup", "Boekhoudersbackup"}));
+        click(dialog, "BitBtn1");
+    });
+    EXPECT_EQ(plugin.menu(), int(ModalResult::Ok));
+    EXPECT_EQ(readTextFile(settings), "TAXPAY=5\r\n");
 }
 
 } // namespace
