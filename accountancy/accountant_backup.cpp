@@ -127,12 +127,12 @@ Restore restoreBackup(Desktop& desktop)
 
 bool RequestHostCopy()
 {
-    return sendHostCommand("Closeopensforms1Click", "GOCOPY");
+    return sendHostCommand("Closeopensforms1Click", "GOCOPY", HostCommand::ClearsAfterwards);
 }
 
 void exportChanges(Desktop& desktop)
 {
-    if (!sendHostCommand("ToolsExport1Click", "GOEXPORT")) {
+    if (!sendHostCommand("ToolsExport1Click", "GOEXPORT", HostCommand::ClearsAfterwards)) {
         desktop.tell("Het programma kan de wijzigingen niet exporteren. De niet verwerkte batches "
                      "en de markering blijven zoals ze waren.");
         return;

@@ -3,6 +3,7 @@
 #include "host/core_link.h"
 
 #include <QMetaMethod>
+#include <QScopeGuard>
 
 namespace kzo {
 namespace {
@@ -31,7 +32,7 @@ bool hostCanDo(const char* method)
            && main->metaObject()->indexOfMethod(signatureOf(method)) >= 0;
 }
 
-bool sendHostCommand(const char* method, const QString& about)
+bool sendHostCommand(const char* method, const QString& about, HostCommand kind)
 {
     if (!hostCanDo(method))
         return false;
@@ -40,6 +41,10 @@ bool sendHostCommand(const char* method, const QString& about)
     TDMQXCoreLink::SetPersistentProp(commandProperty, component, about);
     const QMetaMethod command =
         main->metaObject()->method(main->metaObject()->indexOfMethod(signatureOf(method)));
+    const QScopeGuard clear([&] {
+        if (kind == HostCommand::ClearsAfterwards)
+            TDMQXCoreLink::SetPersistentProp(commandProperty, component, {});
+    });
     command.invoke(main, Qt::DirectConnection, Q_ARG(QObject*, main));
     return true;
 }

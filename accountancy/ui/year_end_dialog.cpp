@@ -272,6 +272,9 @@ void TMainWintral::refresh(ClearingPage& page)
         for (int column = 0; column < 3; ++column)
             grid.setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    // At least as wide as a long date format needs.
+    grid.resizeColumnToContents(0);
+    grid.setColumnWidth(0, std::max(grid.columnWidth(0), yearColumnWidth));
 }
 
 void TMainWintral::cleanUp(ClearingPage& page)
