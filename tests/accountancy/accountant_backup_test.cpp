@@ -7,7 +7,7 @@
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/host_driver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 
 namespace kzo::accountancy {
@@ -160,6 +160,66 @@ TEST_F(AccountantBackup, LeavesTheAdministrationAsItWasForABrokenFileOrArchive)
     EXPECT_EQ(readFile(broken), "geen database");
     EXPECT_EQ(QDir(backFolder()).entryList({"books.FDB"}, QDir::Files), QStringList{});
     EXPECT_EQ(QDir(folder.path()).entryList({"books-vervangen-*"}, QDir::Files), QStringList{});
+}
+
+TEST_F(AccountantBackup, FromTheTimeWindowTheHostTakesOverOnlyAConfirmedBackup)
+{
+    HostDriver host(*this, {"Tidora"});
+    host.show(menuEntry);
+    QWidget* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FrTimeSpend" && widget->isVisible())
+            window = widget;
+    }
+    ASSERT_NE(window, nullptr);
+    choose(*window, "PageControl1", "Controles");
+    choose(*window, "PageControl3", "Snelle correcties");
+
+    // Declined: the copy goes, and the host is not asked.
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        EXPECT_EQ(itemsOf(dialog, "PageControl1"), QStringList{"Boekhoudersbackup"})
+            << "the clean-up pages wait for their settings, and Setup is left out";
+        user.picksFile(backup);
+        user.answers(replaceQuestion, ModalResult::Yes);
+        user.answers("vervangen met de backup van", ModalResult::No);
+        click(dialog, "Button3");
+        EXPECT_FALSE(dialog.isVisible()) << "the dialog closes by itself";
+    });
+    click(*window, "BAccBackup");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(company(), "Kantoorklant");
+    EXPECT_FALSE(QFileInfo::exists(backFolder() + "/books.FDB"));
+
+    // A file left in BACK from before is not taken over either.
+    writeFile(backFolder() + "/books.FDB", readFile(backup));
+    user.inWindow(dialogTitle, [&](QDialog& dialog) { click(dialog, "BitBtn1"); });
+    click(*window, "BAccBackup");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(company(), "Kantoorklant");
+
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        user.picksFile(backup);
+        user.answers(replaceQuestion, ModalResult::Yes);
+        user.answers("vervangen met de backup van", ModalResult::Yes);
+        click(dialog, "Button3");
+    });
+    click(*window, "BAccBackup");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(company(), "Fietsen Jansen");
+}
+
+TEST_F(AccountantBackup, MovesNoMarkWhenTheHostCannotExport)
+{
+    coreLink().WriteNwReportOp("SACCBACKUPMARK", "3");
+    db().insert("BATCON", {{"WBATCHID", 4}, {"BPOSTED", 0}});
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        user.reads("Het programma kan de wijzigingen niet exporteren.");
+        click(dialog, "BitBtn8");
+        click(dialog, "BitBtn1");
+    });
+    plugin.menu();
+    EXPECT_EQ(coreLink().ReadNwReportOp("SACCBACKUPMARK"), "3");
+    EXPECT_EQ(select("select count(*) from BATCON"), QStringList{"1"});
 }
 
 } // namespace
