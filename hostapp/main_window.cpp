@@ -10,7 +10,9 @@
 #include "platform/text/formats.h"
 #include "platform/ui/layouts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -63,8 +65,23 @@ void MainWindow::ProcessBatchFromPlugin(QObject*)
 void MainWindow::Closeopensforms1Click(QObject*)
 {
     if (pluginCommands_->processBatch == "GOCOPY")
-        QMetaObject::invokeMethod(
-            this, [this] { runGuarded([this] { host_.takeOverBackup(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::takeOverBackupWhenFree, Qt::QueuedConnection);
+}
+
+// The administration may close only once no plug-in dialog is running on it.
+void MainWindow::takeOverBackupWhenFree()
+{
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        connect(
+            dialog, &QDialog::finished, this,
+            [this] {
+                QMetaObject::invokeMethod(this, &MainWindow::takeOverBackupWhenFree,
+                                          Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
+    runGuarded([this] { host_.takeOverBackup(); });
 }
 
 void MainWindow::ToolsExport1Click(QObject*)

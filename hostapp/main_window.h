@@ -45,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void takeOverBackupWhenFree();
     void addAdministrationMenu();
     void openFile();
     void fillPluginMenu();
