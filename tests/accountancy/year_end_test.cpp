@@ -3,6 +3,7 @@
 #include "host/routines/database_routines.h"
 #include "hostapp/batch_posting.h"
 #include "platform/io/files.h"
+#include "platform/text/formats.h"
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/host_driver.h"
 #include "tests/support/lookups.h"
@@ -17,6 +18,13 @@ constexpr int taxHigh = 4, taxInput = 6; // accounts of a new administration
 // Two years of trade before the current one, which begins in 2024.
 class YearEnd : public AccountancyTest {
 protected:
+    // An overview row of the calendar year, as the user's locale writes it.
+    static QString row(int year, const QString& type, const QString& amount)
+    {
+        return formatDate({year, 1, 1}) + "/" + formatDate({year, 12, 31}) + "|" + type + "|"
+               + (amount == "Check" ? amount : formatNumber(Decimal(amount)));
+    }
+
     YearEnd()
     {
         db().execute("update SYSVARS set DYEARSTART = '2024-01-01'");
@@ -70,20 +78,19 @@ TEST_F(YearEnd, ClearsYearByYearUntilEveryYearReadsCheck)
         EXPECT_EQ(itemsOf(dialog, "PageControl1"),
                   (QStringList{"Verlies en winst", "BTW", "Setup", "Boekhoudersbackup"}));
         EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
-                  (QStringList{"01-01-2024/31-12-2024|Tax|-53", "01-01-2023/31-12-2023|Tax|-21"}));
-        EXPECT_EQ(rowsOf(dialog, "StringGrid1"), QStringList{"01-01-2023/31-12-2023|Private|-250"});
+                  (QStringList{row(2024, "Tax", "-53"), row(2023, "Tax", "-21")}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid1"), QStringList{row(2023, "Private", "-250")});
 
         click(dialog, "Button1");
         EXPECT_EQ(ledger(0), (QStringList{"1500|2022-12-31 00:00:00.000|21|1",
                                           "1590|2022-12-31 00:00:00.000|-21|1"}));
-        EXPECT_EQ(rowsOf(dialog, "StringGrid2"), (QStringList{"01-01-2024/31-12-2024|Tax|-32",
-                                                              "01-01-2023/31-12-2023|Tax|Check"}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
+                  (QStringList{row(2024, "Tax", "-32"), row(2023, "Tax", "Check")}));
         click(dialog, "Button1");
         click(dialog, "Bcorrectlastpriv");
-        EXPECT_EQ(rowsOf(dialog, "StringGrid2"), (QStringList{"01-01-2024/31-12-2024|Tax|Check",
-                                                              "01-01-2023/31-12-2023|Tax|Check"}));
-        EXPECT_EQ(rowsOf(dialog, "StringGrid1"),
-                  QStringList{"01-01-2023/31-12-2023|Private|Check"});
+        EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
+                  (QStringList{row(2024, "Tax", "Check"), row(2023, "Tax", "Check")}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid1"), QStringList{row(2023, "Private", "Check")});
         click(dialog, "BitBtn1");
     });
     host.menu(menuEntry);
