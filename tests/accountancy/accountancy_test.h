@@ -9,6 +9,10 @@
 
 namespace kzo::accountancy {
 
+// Dates written dd-mm-yyyy and amounts with a decimal comma, as the user's locale shows them.
+QString localized(const QString& dutch);
+QStringList localized(const QStringList& dutch);
+
 class AccountancyTest : public HostTest {
 protected:
     AccountancyTest();

@@ -142,9 +142,11 @@ TEST_F(AdministrationChecks, TheTransactionsViewListsAndChartsThePeriod)
     click(form, "BitBtn11");
     const QStringList rows = rowsOf(form, "cxGrid6Lijst");
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_THAT(rows[0],
-                HasText("|13000--Klant|8000--Omzet||121,00|0,00|121,00|121,00|0,00|Debiteur|"));
-    EXPECT_THAT(rows[1], HasText("|8000--Omzet|||0,00|0,00|-121,00|0,00|121,00|Grootboek|"));
+    EXPECT_THAT(
+        rows[0],
+        HasText(localized("|13000--Klant|8000--Omzet||121,00|0,00|121,00|121,00|0,00|Debiteur|")));
+    EXPECT_THAT(rows[1],
+                HasText(localized("|8000--Omzet|||0,00|0,00|-121,00|0,00|121,00|Grootboek|")));
 }
 
 } // namespace

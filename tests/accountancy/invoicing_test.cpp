@@ -57,7 +57,7 @@ TEST_F(Invoicing, LinksClientsAndActivitiesAndMakesOneDocumentPerDebtor)
     EXPECT_EQ(textOf(form, "mroundto"), "15");
     EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
     EXPECT_EQ(rowsOf(form, "cxGrid1")[0],
-              "1|Bakkerij Bol|Boekhouding|07-03-2024|14:05:09|07-03-2024|14:35:09|");
+              localized("1|Bakkerij Bol|Boekhouding|07-03-2024|14:05:09|07-03-2024|14:35:09|"));
 
     choose(form, "PageControl2", "Administraties");
     choose(form, "cbFilterDeb", "Nieuw");
@@ -175,7 +175,7 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
     QWidget& form = openWindow();
     choose(form, "PageControl2", "Rapportage");
     EXPECT_EQ(rowsOf(form, "cxGrid3"),
-              (QStringList{
+              localized(QStringList{
                   "|||||", "Aangifte|07-03-2024 14:05:09|07-03-2024 14:55:09|0,83|50|Bakkerij Bol",
                   "Boekhouding|07-03-2024 15:05:09|07-03-2024 16:15:09|1,17|70|Bakkerij Bol",
                   "|||Totaal uren : 2|Totaal minuten : 120|", "|||||",
