@@ -1,6 +1,7 @@
 // Tidora.kz5: time registration, invoicing of time and the bookkeeping checks of an office.
 #include "accountancy/settings_files.h"
 #include "accountancy/ui/time_spend_window.h"
+#include "accountancy/ui/year_end_dialog.h"
 #include "host/core_link.h"
 #include "host/plugin_api.h"
 
@@ -23,6 +24,13 @@ void KZOPLUGINENABLED(const char16_t*, char16_t** buffer, std::int32_t* number)
 {
     *number = switchNumber;
     writeToBuffer(buffer, timeRegistrationSwitch());
+}
+
+std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const char16_t*,
+                           std::intptr_t)
+{
+    auto* owner = DMQXCoreLink ? qobject_cast<QWidget*>(DMQXCoreLink->HostApplication()) : nullptr;
+    return std::int32_t(TMainWintral(owner).run());
 }
 
 PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t*)

@@ -8,7 +8,9 @@
 #include "platform/io/paths.h"
 #include "platform/text/ansi.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QUrl>
 
@@ -48,6 +50,24 @@ QString pictureField(const QString& file)
 {
     return R"({\field{\*\fldinst{INCLUDEPICTURE ")" + QString(file).replace("\\", "\\\\\\\\")
            + R"(" MERGEFORMAT \\d \\w3000 \\h4500 \\pm1 \\px0 \\py0 \\pw0}}})";
+}
+
+// The field names the picture beside the document, which a word processor reads when it updates
+// the field. Its result holds the picture too, for readers that show fields as they stand.
+QString pictureWithResult(const QString& field, const QString& path)
+{
+    constexpr double twipsPerMetre = 1440 / 0.0254;
+    const QImage picture(path);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    const auto twips = [&](int pixels, int dotsPerMetre) {
+        return QString::number(qRound(pixels * twipsPerMetre / std::max(dotsPerMetre, 1)));
+    };
+    return field.chopped(1) + "{\\fldrslt{\\pict\\pngblip\\picw" + QString::number(picture.width())
+           + "\\pich" + QString::number(picture.height()) + "\\picwgoal"
+           + twips(picture.width(), picture.dotsPerMeterX()) + "\\pichgoal"
+           + twips(picture.height(), picture.dotsPerMeterY()) + " "
+           + QString::fromLatin1(png.data().toHex()) + "}}}";
 }
 
 QList<Bookmark> queryBookmarks()
@@ -159,8 +179,11 @@ private:
     qsizetype fillAt(qsizetype at, const Bookmark& bookmark)
     {
         for (int image = 0; image < int(std::size(reportImages)); ++image) {
-            if (bookmark.name == reportImages[image].name)
-                charts_.savePicture(image, folder_ + reportImages[image].file);
+            if (bookmark.name != reportImages[image].name)
+                continue;
+            const QString path = folder_ + reportImages[image].file;
+            charts_.savePicture(image, path);
+            return insert(at, pictureWithResult(bookmark.value, path));
         }
         if (!bookmark.isQuery())
             return insert(at, bookmark.value);

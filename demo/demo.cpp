@@ -52,6 +52,7 @@ void makeDemo(const QString& dataFolder)
     }
     fill(unfinished, folder);
     addTimeRegistration(folder);
+    addAnnualReport(folder);
     renameFile(unfinished, file);
 }
 

@@ -24,6 +24,8 @@ void addAddressCheck();
 void addProductFeeds();
 // Makes the office, its second client and the time database beside demo.fdb.
 void addTimeRegistration(const QString& folder);
+// The report template of the annual analysis and its query files, in the base folder.
+void addAnnualReport(const QString& baseFolder);
 void addFormDesigner();
 void addWebshop();
 

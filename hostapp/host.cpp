@@ -1,6 +1,8 @@
 #include "hostapp/host.h"
 
 #include "hostapp/main_window.h"
+#include "platform/desktop.h"
+#include "platform/io/files.h"
 #include "platform/io/paths.h"
 
 #include <QFileInfo>
@@ -38,6 +40,30 @@ void Host::closeAdministration()
 {
     window_->closeScreens();
     link_.reset();
+}
+
+void Host::takeOverBackup()
+{
+    const DatabaseAddress address = link_->ConnectionItem();
+    const QFileInfo file(diskPath(address.database));
+    const QString backup = file.absolutePath() + "/BACK/books.FDB";
+    if (!address.server.isEmpty() || !QFileInfo(backup).isFile())
+        throw Error("Er is geen backup om over te nemen in \"" + backup + "\".");
+    const QString kept =
+        freePath(file.absolutePath() + "/" + file.completeBaseName() + "-vervangen-"
+                 + desktop().now().toString("yyyyMMddhhmmss") + "." + file.suffix());
+    closeAdministration();
+    renameFile(file.absoluteFilePath(), kept);
+    renameFile(backup, file.absoluteFilePath());
+    try {
+        openAdministration(address);
+    } catch (...) {
+        // The administration that was open comes back as it was.
+        renameFile(file.absoluteFilePath(), backup);
+        renameFile(kept, file.absoluteFilePath());
+        openAdministration(address);
+        throw;
+    }
 }
 
 void Host::showAdministration()

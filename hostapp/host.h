@@ -26,6 +26,9 @@ public:
     // Frees every list, page and plug-in window first, so none of them may be running: a plug-in's
     // request for this has to wait until that plug-in has returned to the main event loop.
     void closeAdministration();
+    // The backup that waits in BACK/books.FDB beside the open administration's file takes its
+    // place; the file it replaces is kept beside it, named after the moment.
+    void takeOverBackup();
 
 private:
     void showAdministration();

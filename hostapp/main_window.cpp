@@ -1,5 +1,7 @@
 #include "hostapp/main_window.h"
 
+#include "hostapp/batch_posting.h"
+#include "hostapp/change_export.h"
 #include "hostapp/host.h"
 #include "hostapp/menus.h"
 #include "hostapp/records/record_list.h"
@@ -8,7 +10,9 @@
 #include "platform/text/formats.h"
 #include "platform/ui/layouts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -35,6 +39,8 @@ MainWindow::MainWindow(Host& host)
       content_(panel("pContent", vbox({})))
 {
     setObjectName("fmMain");
+    pluginCommands_ = new PluginInteraction;
+    pluginCommands_->setParent(this);
     navigation_->setStyleSheet(navigationStyle);
     navigation_->setFixedWidth(navigation_->fontMetrics().averageCharWidth() * 32);
     navigation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -49,6 +55,40 @@ MainWindow::MainWindow(Host& host)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::ProcessBatchFromPlugin(QObject*)
+{
+    postJournalBatch(coreLink().Connection(), pluginCommands_->processBatch);
+    refresh();
+}
+
+void MainWindow::Closeopensforms1Click(QObject*)
+{
+    if (pluginCommands_->processBatch == "GOCOPY")
+        QMetaObject::invokeMethod(this, &MainWindow::takeOverBackupWhenFree, Qt::QueuedConnection);
+}
+
+// The administration may close only once no plug-in dialog is running on it.
+void MainWindow::takeOverBackupWhenFree()
+{
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        connect(
+            dialog, &QDialog::finished, this,
+            [this] {
+                QMetaObject::invokeMethod(this, &MainWindow::takeOverBackupWhenFree,
+                                          Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
+    runGuarded([this] { host_.takeOverBackup(); });
+}
+
+void MainWindow::ToolsExport1Click(QObject*)
+{
+    if (pluginCommands_->processBatch == "GOEXPORT")
+        exportChanges(coreLink().Connection(), coreLink().GetLocalSaveDir() + "Export/");
+}
 
 void MainWindow::showAdministration()
 {

@@ -12,6 +12,7 @@ class QListWidget;
 namespace kzo {
 
 class Host;
+class PluginInteraction;
 class RecordList;
 
 class MainWindow : public QMainWindow {
@@ -27,6 +28,16 @@ public:
     // Shows what plug-ins have changed or switched meanwhile.
     void refresh();
 
+    // Commands of plug-ins, sent by name with the main window as sender. The component
+    // "PluginIteractClass" says what each is about.
+    // Posts the journal batch table that it names; an unbalanced batch is refused.
+    Q_INVOKABLE void ProcessBatchFromPlugin(QObject* sender);
+    // "GOCOPY": once the plug-in has returned, the windows close and the backup that waits in
+    // BACK/books.FDB beside the administration replaces it; the replaced file is kept.
+    Q_INVOKABLE void Closeopensforms1Click(QObject* sender);
+    // "GOEXPORT": the bookings after the export mark go to a file in the folder "Export".
+    Q_INVOKABLE void ToolsExport1Click(QObject* sender);
+
 Q_SIGNALS:
     void closed();
 
@@ -34,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void takeOverBackupWhenFree();
     void addAdministrationMenu();
     void openFile();
     void fillPluginMenu();
@@ -47,6 +59,7 @@ private:
     QListWidget* navigation_;
     QWidget* content_;
     QMenu* pluginMenu_;
+    PluginInteraction* pluginCommands_;
     int shownRow_ = 0;
     QList<const PluginLibrary*> generalPlugins_; // follow the lists in the navigation
     std::unique_ptr<RecordList> list_;

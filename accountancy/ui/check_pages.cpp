@@ -1,9 +1,11 @@
 #include "accountancy/ui/check_pages.h"
 
+#include "accountancy/accountant_backup.h"
 #include "accountancy/administration_checks.h"
 #include "accountancy/country_codes.h"
 #include "accountancy/grid_file.h"
 #include "accountancy/ui/admin_pages.h"
+#include "accountancy/ui/year_end_dialog.h"
 #include "host/core_link.h"
 #include "platform/text/formats.h"
 #include "platform/ui/analysis/analysis_grid.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/radio_group.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,15 +118,24 @@ QWidget* CheckPages::makeCorrectionsPage()
     auto* fields = new FieldRows;
     fields->addRow("Land", EDefCountryName);
     EDefCountryName->setMaximumWidth(EDefCountryName->fontMetrics().averageCharWidth() * 40);
-    return tabPage("tsCorrections",
-                   vbox({note("Zet rekeningen met geen land op\nVoor controle moeten de rekeningen "
-                              "zijn \ningedeeld in een land.",
-                              "Memo1"),
-                         fields,
-                         hbox({button("Zet rekeningen met geen land op", "Button4",
-                                      [this] { Button4Click(); }),
-                               stretch}),
-                         stretch}));
+    return tabPage(
+        "tsCorrections",
+        vbox(
+            {note("Zet rekeningen met geen land op\nVoor controle moeten de rekeningen "
+                  "zijn \ningedeeld in een land.",
+                  "Memo1"),
+             fields,
+             hbox({button("Zet rekeningen met geen land op", "Button4", [this] { Button4Click(); }),
+                   stretch}),
+             hbox({button("BTW en winst opschonen", "BitBtn8",
+                          [this] {
+                              TMainWintral dialog(window());
+                              dialog.openFor(TMainWintral::Visit::CleanUp);
+                              dialog.run();
+                          }),
+                   button("Boekhoudersbackup", "BAccBackup", [this] { BAccBackupClick(); }),
+                   stretch}),
+             stretch}));
 }
 
 QWidget* CheckPages::makeCountriesPage()
@@ -225,6 +237,16 @@ void CheckPages::Button4Click()
         return;
     setDefaultCountry(EDefCountryName->text());
     desktop().ask("Landen zijn aangepast!", MessageType::Confirmation, Buttons::Ok);
+}
+
+// The host takes the backup over only once the dialog is closed, and only one confirmed in it.
+void CheckPages::BAccBackupClick()
+{
+    TMainWintral dialog(window());
+    dialog.openFor(TMainWintral::Visit::Backup);
+    dialog.run();
+    if (dialog.hasConfirmedBackup() && QFileInfo(restoredBackup()).isFile() && !window()->isModal())
+        RequestHostCopy();
 }
 
 void CheckPages::Button5Click()

@@ -46,6 +46,7 @@ private:
     QWidget* makeTransactionsPage();
     void runCheck(JournalPage& page);
     void Button4Click();
+    void BAccBackupClick();
     void Button5Click();
     void BitBtn11Click();
     void PageControl3Change();

@@ -1,12 +1,41 @@
 #include "tests/accountancy/accountancy_test.h"
 
 #include "accountancy/time_database.h"
+#include "host/routines/database_routines.h"
 #include "hostapp/plugin_library.h"
 #include "platform/db/sql_text.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
+#include "platform/text/formats.h"
+
+#include <QRegularExpression>
 
 namespace kzo::accountancy {
+
+QString localized(const QString& dutch)
+{
+    static const QRegularExpression parts(R"((\d{2})-(\d{2})-(\d{4})|(-?\d+),(\d+))");
+    QString text;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& part : parts.globalMatch(dutch)) {
+        text += dutch.mid(done, part.capturedStart() - done);
+        text += part.hasCaptured(4) && !part.captured(4).isEmpty()
+                    ? formatNumber(Decimal(part.captured(4) + "." + part.captured(5)),
+                                   int(part.captured(5).size()))
+                    : formatDate(QDate(part.captured(3).toInt(), part.captured(2).toInt(),
+                                       part.captured(1).toInt()));
+        done = part.capturedEnd();
+    }
+    return text + dutch.mid(done);
+}
+
+QStringList localized(const QStringList& dutch)
+{
+    QStringList lines;
+    for (const QString& line : dutch)
+        lines.append(localized(line));
+    return lines;
+}
 
 AccountancyTest::AccountancyTest()
 {
@@ -30,6 +59,15 @@ QWidget& AccountancyTest::openWindow()
 {
     window = plugin.createPage("KZOAddEditItemToGenKzo");
     return window->widget();
+}
+
+QMap<QString, int> AccountancyTest::addAccounts(std::initializer_list<NewAccount> accounts)
+{
+    QMap<QString, int> ids;
+    for (const auto& [code, type, isResult] : accounts)
+        ids[code] = TDataBaseRoutines::AddAccount(code, QString("Rekening ") + code, type,
+                                                  {{"BINCOMEEXPENSE", int(isResult)}});
+    return ids;
 }
 
 QStringList AccountancyTest::times(const QString& sql, const Params& params)

@@ -2,11 +2,16 @@
 // the host opens it.
 #pragma once
 
+#include "host/codes.h"
 #include "platform/text/decimal.h"
 #include "tests/support/controls.h"
 #include "tests/support/test_administration.h"
 
 namespace kzo::accountancy {
+
+// Dates written dd-mm-yyyy and amounts with a decimal comma, as the user's locale shows them.
+QString localized(const QString& dutch);
+QStringList localized(const QStringList& dutch);
 
 class AccountancyTest : public HostTest {
 protected:
@@ -16,6 +21,14 @@ protected:
     void makeAccountant();
     QWidget& openWindow();
     void closeWindow() { window.reset(); }
+
+    struct NewAccount {
+        const char* code;
+        AccountType type = AccountType::Ledger;
+        bool isResult = false; // a profit-and-loss account
+    };
+    // Described as "Rekening" and the code; by code.
+    static QMap<QString, int> addAccounts(std::initializer_list<NewAccount> accounts);
 
     // Rows of the time database, as TestAdministration::select gives them.
     QStringList times(const QString& sql, const Params& params = {});

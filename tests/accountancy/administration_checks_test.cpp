@@ -3,7 +3,6 @@
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
 #include "host/routines/table_routines.h"
-#include "platform/text/formats.h"
 #include "tests/accountancy/accountancy_test.h"
 
 #include <QDateTimeEdit>
@@ -143,16 +142,11 @@ TEST_F(AdministrationChecks, TheTransactionsViewListsAndChartsThePeriod)
     click(form, "BitBtn11");
     const QStringList rows = rowsOf(form, "cxGrid6Lijst");
     ASSERT_EQ(rows.size(), 2);
-    const auto amounts = [](std::initializer_list<const char*> values) {
-        QStringList texts;
-        for (const char* value : values)
-            texts.append(formatNumber(Decimal(value), 2));
-        return texts.join(u'|');
-    };
-    EXPECT_THAT(rows[0], HasText("|13000--Klant|8000--Omzet||"
-                                 + amounts({"121", "0", "121", "121", "0"}) + "|Debiteur|"));
-    EXPECT_THAT(rows[1], HasText("|8000--Omzet|||" + amounts({"0", "0", "-121", "0", "121"})
-                                 + "|Grootboek|"));
+    EXPECT_THAT(
+        rows[0],
+        HasText(localized("|13000--Klant|8000--Omzet||121,00|0,00|121,00|121,00|0,00|Debiteur|")));
+    EXPECT_THAT(rows[1],
+                HasText(localized("|8000--Omzet|||0,00|0,00|-121,00|0,00|121,00|Grootboek|")));
 }
 
 } // namespace

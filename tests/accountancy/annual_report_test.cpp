@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace kzo::accountancy {
 namespace {
@@ -24,19 +25,17 @@ class AnnualReport : public AccountancyTest {
 protected:
     AnnualReport()
     {
-        for (const auto& [code, type, isResult] : {std::tuple{"8000", AccountType::Ledger, 1},
-                                                   {"7000", AccountType::Ledger, 1},
-                                                   {"4000", AccountType::Ledger, 1},
-                                                   {"1100", AccountType::CashAndBank, 0},
-                                                   {"3000", AccountType::Ledger, 0},
-                                                   {"0200", AccountType::Ledger, 0},
-                                                   {"1400", AccountType::Ledger, 0},
-                                                   {"0800", AccountType::Ledger, 0},
-                                                   {"0600", AccountType::Ledger, 0},
-                                                   {"D1", AccountType::Debtor, 0},
-                                                   {"C1", AccountType::Creditor, 0}})
-            accounts[code] = TDataBaseRoutines::AddAccount(code, QString("Rekening ") + code, type,
-                                                           {{"BINCOMEEXPENSE", isResult}});
+        accounts = addAccounts({{"8000", AccountType::Ledger, true},
+                                {"7000", AccountType::Ledger, true},
+                                {"4000", AccountType::Ledger, true},
+                                {"1100", AccountType::CashAndBank},
+                                {"3000", AccountType::Ledger},
+                                {"0200", AccountType::Ledger},
+                                {"1400", AccountType::Ledger},
+                                {"0800", AccountType::Ledger},
+                                {"0600", AccountType::Ledger},
+                                {"D1", AccountType::Debtor},
+                                {"C1", AccountType::Creditor}});
         post({2023, 1, 1}, "1100", "0600", 1000, true);
         post({2023, 3, 10}, "D1", "8000", 500);
         post({2023, 3, 20}, "7000", "3000", 200);
@@ -177,6 +176,12 @@ TEST_F(AnnualReport, BuildsOneLikeConditionPerPrefix)
 
 TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
 {
+    // A month of only wages is a loss, which the pie shows by its sign.
+    QStringList slices;
+    for (const auto& [month, amount, colour] : monthSlices(MonthPie::Profit, year2024))
+        slices << month + ":" + QString::number(amount);
+    EXPECT_EQ(slices, (QStringList{"2:400", "4:-150"}));
+
     // February: 1000 this year, none a year before; March: only last year's 500.
     const QList<Arrow> turnover = arrowsOf(ArrowPage::Turnover, year2024, defaults());
     ASSERT_EQ(turnover.size(), 1) << "a month with only last year's bookings is not shown";
@@ -255,11 +260,17 @@ TEST_F(AnnualReport, FillsATemplateWithFiguresPicturesAndQueries)
                             "\\\\w3000 \\\\h4500 \\\\pm1 \\\\px0 \\\\py0 \\\\pw0}}}";
     // Values from the database are RTF; what they bring of their own tag stays as it is.
     const auto amount = [](QString text) { return text.replace(u'.', QLocale().decimalPoint()); };
-    EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")),
-              "{\\rtf1\\ansi 2024/2023/2024 omzet " + amount("1000.00 300.00 -106.80") + "\\par "
-                  + picture + picture + "\\par 8000 Omzet \\{\\\\\\} " + amount("-1000.00")
-                  + " in 2024\\par 1100 Bank \\u322? <@ACCOUNTS@> " + amount("1700.00")
-                  + " in 2024\\par \\par som " + amount("2316.67") + "; }");
+    // Each picture field also holds the picture, for readers that do not update fields.
+    QString document = fromAnsi(readFile(folder + "Jaarrekening.rtf"));
+    const QRegularExpression result(
+        R"(\{\\fldrslt\{\\pict\\pngblip\\picw1280\\pich760\\picwgoal9071\\pichgoal5386 89504e47[0-9a-f]+\}\})");
+    EXPECT_EQ(document.count(result), 2);
+    document.remove(result);
+    EXPECT_EQ(document, "{\\rtf1\\ansi 2024/2023/2024 omzet " + amount("1000.00 300.00 -106.80")
+                            + "\\par " + picture + picture + "\\par 8000 Omzet \\{\\\\\\} "
+                            + amount("-1000.00") + " in 2024\\par 1100 Bank \\u322? <@ACCOUNTS@> "
+                            + amount("1700.00") + " in 2024\\par \\par som " + amount("2316.67")
+                            + "; }");
     const QStringList bookmarks = textOf(form, "Mbookmarks").split(u'\n');
     EXPECT_EQ(bookmarks.size(), 3 + 9 + 2 + 84);
     EXPECT_EQ(bookmarks.value(0), "ACCOUNTS = <@ACCOUNTS@>  = >@ACCOUNTS@<");

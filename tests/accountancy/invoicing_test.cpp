@@ -4,7 +4,6 @@
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/stock_routines.h"
 #include "platform/io/files.h"
-#include "platform/text/formats.h"
 #include "platform/text/xml.h"
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/lookups.h"
@@ -57,9 +56,8 @@ TEST_F(Invoicing, LinksClientsAndActivitiesAndMakesOneDocumentPerDebtor)
     EXPECT_EQ(textOf(form, "PageControl2"), "Verwerken");
     EXPECT_EQ(textOf(form, "mroundto"), "15");
     EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
-    const QString day = formatDate({2024, 3, 7});
     EXPECT_EQ(rowsOf(form, "cxGrid1")[0],
-              "1|Bakkerij Bol|Boekhouding|" + day + "|14:05:09|" + day + "|14:35:09|");
+              localized("1|Bakkerij Bol|Boekhouding|07-03-2024|14:05:09|07-03-2024|14:35:09|"));
 
     choose(form, "PageControl2", "Administraties");
     choose(form, "cbFilterDeb", "Nieuw");
@@ -176,20 +174,13 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
     addSession(fishery, 0, 10, -60 * 24 * 40);
     QWidget& form = openWindow();
     choose(form, "PageControl2", "Rapportage");
-    const auto line = [](const QString& work, int from, int to, const char* hours,
-                         const QString& rest) {
-        const auto at = [](int hour, int minute) {
-            return formatDateTime(QDate(2024, 3, 7), QTime(hour, minute, 9));
-        };
-        return work + u'|' + at(from / 100, from % 100) + u'|' + at(to / 100, to % 100) + u'|'
-               + formatNumber(Decimal(hours), 2) + u'|' + rest;
-    };
     EXPECT_EQ(rowsOf(form, "cxGrid3"),
-              (QStringList{"|||||", line("Aangifte", 1405, 1455, "0.83", "50|Bakkerij Bol"),
-                           line("Boekhouding", 1505, 1615, "1.17", "70|Bakkerij Bol"),
-                           "|||Totaal uren : 2|Totaal minuten : 120|", "|||||",
-                           line("Aangifte", 1705, 1715, "0.17", "10|Visserij Vis"),
-                           "|||Totaal uren : 0|Totaal minuten : 10|"}));
+              localized(QStringList{
+                  "|||||", "Aangifte|07-03-2024 14:05:09|07-03-2024 14:55:09|0,83|50|Bakkerij Bol",
+                  "Boekhouding|07-03-2024 15:05:09|07-03-2024 16:15:09|1,17|70|Bakkerij Bol",
+                  "|||Totaal uren : 2|Totaal minuten : 120|", "|||||",
+                  "Aangifte|07-03-2024 17:05:09|07-03-2024 17:15:09|0,17|10|Visserij Vis",
+                  "|||Totaal uren : 0|Totaal minuten : 10|"}));
 
     const QString base = folder.filePath("uren");
     for (auto [name, index] :

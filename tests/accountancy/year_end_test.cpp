@@ -1,0 +1,170 @@
+#include "accountancy/settings_files.h"
+#include "host/journal_batch.h"
+#include "host/routines/database_routines.h"
+#include "hostapp/batch_posting.h"
+#include "platform/io/files.h"
+#include "platform/text/formats.h"
+#include "tests/accountancy/accountancy_test.h"
+#include "tests/support/host_driver.h"
+#include "tests/support/lookups.h"
+
+namespace kzo::accountancy {
+namespace {
+
+constexpr char menuEntry[] = "Tijdregistratie en jaarwerk";
+constexpr char dialogTitle[] = "Tidora setup and process";
+constexpr int taxHigh = 4, taxInput = 6; // accounts of a new administration
+
+// Two years of trade before the current one, which begins in 2024.
+class YearEnd : public AccountancyTest {
+protected:
+    // An overview row of the calendar year, as the user's locale writes it.
+    static QString row(int year, const QString& type, const QString& amount)
+    {
+        return formatDate({year, 1, 1}) + "/" + formatDate({year, 12, 31}) + "|" + type + "|"
+               + (amount == "Check" ? amount : formatNumber(Decimal(amount)));
+    }
+
+    YearEnd()
+    {
+        db().execute("update SYSVARS set DYEARSTART = '2024-01-01'");
+        accounts = addAccounts({{"0600", AccountType::Ledger},
+                                {"0700", AccountType::Ledger},
+                                {"1100", AccountType::CashAndBank},
+                                {"1590", AccountType::Ledger},
+                                {"8000", AccountType::Ledger, true}});
+        book({2022, 3, 1}, {{accounts["1100"], 121}, {accounts["8000"], -100}, {taxHigh, -21}});
+        book({2022, 6, 1}, {{accounts["0700"], 50}, {accounts["1100"], -50}});
+        book({2023, 2, 1}, {{accounts["1100"], 242}, {accounts["8000"], -200}, {taxHigh, -42}});
+        book({2023, 5, 1}, {{taxInput, 10}, {accounts["1100"], -10}});
+    }
+
+    void book(QDate date, const QList<std::pair<int, int>>& lines)
+    {
+        for (const auto& [account, amount] : lines)
+            db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
+                                     {"WBATCHID", 0},
+                                     {"WACCOUNTID", account},
+                                     {"DDATE", date},
+                                     {"FAMOUNT", amount}});
+    }
+
+    QStringList ledger(int fromBatch)
+    {
+        return select("select ACCOUNT.SACCOUNTCODE, DDATE, FAMOUNT, BLASTYEAR from TRANSACT join "
+                      "ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID where WBATCHID > ? "
+                      "order by WTRANSACTIONID",
+                      {fromBatch});
+    }
+
+    QMap<QString, int> accounts;
+};
+
+TEST_F(YearEnd, ClearsYearByYearUntilEveryYearReadsCheck)
+{
+    HostDriver host(*this, {"Tidora"});
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        EXPECT_FALSE(isShown(dialog, "StringGrid1")) << "the clean-up pages wait for the settings";
+        for (const auto& [button, code] : {std::pair{"BBInput", "1590"},
+                                           {"BitBtn2", "0700"},
+                                           {"BitBtn3", "0700"},
+                                           {"BitBtn4", "0600"}}) {
+            picks(user, "Selecteer rekening", code);
+            click(dialog, button);
+        }
+        EXPECT_EQ(itemsOf(dialog, "PageControl1"), (QStringList{"Setup", "Boekhoudersbackup"}));
+        picks(user, "Selecteer journaal", "Memoriaal");
+        click(dialog, "BitBtn6");
+        EXPECT_EQ(itemsOf(dialog, "PageControl1"),
+                  (QStringList{"Verlies en winst", "BTW", "Setup", "Boekhoudersbackup"}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
+                  (QStringList{row(2024, "Tax", "-53"), row(2023, "Tax", "-21")}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid1"), QStringList{row(2023, "Private", "-250")});
+
+        click(dialog, "Button1");
+        EXPECT_EQ(ledger(0), (QStringList{"1500|2022-12-31 00:00:00.000|21|1",
+                                          "1590|2022-12-31 00:00:00.000|-21|1"}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
+                  (QStringList{row(2024, "Tax", "-32"), row(2023, "Tax", "Check")}));
+        click(dialog, "Button1");
+        click(dialog, "Bcorrectlastpriv");
+        EXPECT_EQ(rowsOf(dialog, "StringGrid2"),
+                  (QStringList{row(2024, "Tax", "Check"), row(2023, "Tax", "Check")}));
+        EXPECT_EQ(rowsOf(dialog, "StringGrid1"), QStringList{row(2023, "Private", "Check")});
+        click(dialog, "BitBtn1");
+    });
+    host.menu(menuEntry);
+
+    EXPECT_EQ(select("select sum(FAMOUNT) from TRANSACT"), QStringList{"0"});
+    EXPECT_EQ(select("select count(*) from BATCON where BPOSTED = 1"), QStringList{"3"});
+    EXPECT_EQ(coreLink().ReadNwReportOp("4BOpeningBal"), "False") << "the switch is set back";
+    EXPECT_EQ(readTextFile(link->GetLocalSaveDir() + "Wintral.ini"),
+              "TAXPAY=" + QString::number(accounts["1590"])
+                  + "\r\nFROMPRIV=" + QString::number(accounts["0700"])
+                  + "\r\nTOPRIV=" + QString::number(accounts["0700"]) + "\r\nPRIVCLEAR="
+                  + QString::number(accounts["0600"]) + "\r\nBATCH=4\r\nADMINDB=False\r\n");
+}
+
+TEST_F(YearEnd, AsksBeforeDroppingWaitingLinesAndTellsWhenNothingCanPost)
+{
+    writeTextFile(link->GetLocalSaveDir() + "Wintral.ini",
+                  "TAXPAY=" + QString::number(accounts["1590"])
+                      + "\r\nBATCH=4\r\nFROMPRIV=abc\r\n");
+    const QString batch = journalBatchTable(4);
+    appendBatchLine(batch, {.lineId = 1, .accountId = accounts["1100"], .amount = 5});
+    const QStringList before = select("select count(*) from TRANSACT");
+    {
+        HostDriver host(*this, {"Tidora"});
+        user.inWindow(dialogTitle, [&](QDialog& dialog) {
+            EXPECT_EQ(itemsOf(dialog, "PageControl1"),
+                      (QStringList{"BTW", "Setup", "Boekhoudersbackup"}));
+            user.answers("Het journaal Memoriaal heeft nog 1 niet verwerkte regels. Wilt u die "
+                         "verwijderen?",
+                         ModalResult::No);
+            click(dialog, "Button1");
+            EXPECT_EQ(select("select count(*) from TRANSACT"), before);
+            EXPECT_EQ(select("select FAMOUNT from " + batch), QStringList{"5"});
+            user.answers("niet verwerkte regels", ModalResult::Yes);
+            click(dialog, "Button1");
+            EXPECT_EQ(select("select count(*) from " + batch), QStringList{"0"});
+            click(dialog, "BitBtn1");
+        });
+        host.menu(menuEntry);
+    }
+    EXPECT_EQ(ledger(0).size(), 2) << "the oldest year: 1500 and its contra line";
+
+    // An unbalanced batch is refused whole.
+    appendBatchLine(batch, {.lineId = 1, .accountId = accounts["1100"], .amount = 5});
+    EXPECT_THAT([&] { postJournalBatch(db(), batch); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("niet in balans")));
+    EXPECT_EQ(select("select count(*) from " + batch), QStringList{"1"});
+
+    // Without a host that posts, the user learns that the batch waits.
+    clearBatch(batch);
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        user.reads("is gevuld, maar het programma kon hem niet verwerken");
+        click(dialog, "Button1");
+        click(dialog, "BitBtn1");
+    });
+    plugin.menu();
+    EXPECT_EQ(select("select count(*) from " + batch), QStringList{"3"})
+        << "the next year: 1500 and 1520 with their contra line";
+}
+
+TEST_F(YearEnd, WithoutAnAdministrationLoadsAndSavesNothing)
+{
+    const QString settings = link->GetLocalSaveDir() + "Wintral.ini";
+    writeTextFile(settings, "TAXPAY=5\r\n");
+    close();
+    user.reads("Open eerst een administratie!");
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        EXPECT_EQ(itemsOf(dialog, "PageControl1"),
+                  (QStringList{"Verlies en winst", "BTW", "Setup", "Boekhoudersbackup"}));
+        click(dialog, "BitBtn1");
+    });
+    EXPECT_EQ(plugin.menu(), int(ModalResult::Ok));
+    EXPECT_EQ(readTextFile(settings), "TAXPAY=5\r\n");
+}
+
+} // namespace
+} // namespace kzo::accountancy
