@@ -23,6 +23,11 @@ using webshop::TestOrder;
 
 enum class Office { File, Server };
 
+void PrintTo(Office office, std::ostream* stream)
+{
+    *stream << (office == Office::File ? "a file" : "a server");
+}
+
 class ShopOrder : public HostTest, public testing::WithParamInterface<Office> {
 protected:
     ShopOrder()
