@@ -71,6 +71,7 @@ protected:
 
 TEST_P(ShopOrder, IsImportedDesignedShippedFoundAndItsStockSent)
 {
+    ASSERT_EQ(db().address().server.isEmpty(), GetParam() == Office::File);
     const int bell = TDataBaseStockRoutines::AddStockItem("BEL", "Fietsbel", {{"FQTYONHAND", 4}});
     const int sent =
         TDataBaseRoutines::GetAddGroupNesteled("Verzonden", GroupType::DocumentStatus1);
