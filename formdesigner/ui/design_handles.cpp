@@ -121,15 +121,18 @@ bool DesignHandles::eventFilter(QObject* watched, QEvent* event)
     if (at == handles_.end())
         return false;
     const Handle handle = Handle(at - handles_.begin());
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A handle gets other events too; only a mouse event may be read as one.
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        runGuarded(
-            [&] { press(handle, mouse->position().toPoint(), mouse->globalPosition().toPoint()); });
+        runGuarded([&] {
+            press(handle, mouse()->position().toPoint(), mouse()->globalPosition().toPoint());
+        });
         return true;
     case QEvent::MouseMove:
-        runGuarded(
-            [&] { drag(handle, mouse->position().toPoint(), mouse->globalPosition().toPoint()); });
+        runGuarded([&] {
+            drag(handle, mouse()->position().toPoint(), mouse()->globalPosition().toPoint());
+        });
         return true;
     case QEvent::MouseButtonRelease:
         runGuarded([&] { release(); });
