@@ -121,7 +121,7 @@ bool DesignHandles::eventFilter(QObject* watched, QEvent* event)
     if (at == handles_.end())
         return false;
     const Handle handle = Handle(at - handles_.begin());
-    // Only the mouse events of the switch may be taken for one.
+    // A handle gets other events too; only a mouse event may be read as one.
     const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
