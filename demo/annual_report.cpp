@@ -1,6 +1,8 @@
-// The annual report in the demo: a Dutch template with the figures, a table per account and the
-// charts, and the query files that it uses.
+// The annual work in the demo: a Dutch report template with the figures, a table per account and
+// the charts, and the query files that it uses; and the accounts of the year-end clean-up.
+#include "accountancy/settings_files.h"
 #include "demo/demo.h"
+#include "host/codes.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/text/ansi.h"
@@ -16,6 +18,22 @@ void addAnnualReport(const QString& baseFolder)
         const QString file = QString("SQL/") + query + ".txt";
         writeFile(templates + file, toAnsi(readResource("demo/report/" + file)));
     }
+}
+
+} // namespace kzo::demo
+
+namespace kzo::demo {
+
+void addYearEnd()
+{
+    accountancy::IniFile settings = accountancy::IniFile::administration();
+    settings.set("TAXPAY", QString::number(accountId("1590")));
+    settings.set("FROMPRIV", QString::number(accountId("0700")));
+    settings.set("TOPRIV", QString::number(accountId("0710")));
+    settings.set("PRIVCLEAR", QString::number(accountId("0600")));
+    settings.set("BATCH", QString::number(standard::generalJournal));
+    settings.setFlag("ADMINDB", false);
+    settings.save();
 }
 
 } // namespace kzo::demo

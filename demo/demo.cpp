@@ -28,6 +28,7 @@ void fill(const QString& file, const QString& dataFolder)
         {.database = file},
         {.program = dataFolder + "program", .base = dataFolder, .save = dataFolder + "demo"});
     addBooks();
+    addYearEnd();
     addShipping();
     addAddressCheck();
     addProductFeeds();

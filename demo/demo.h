@@ -26,6 +26,8 @@ void addProductFeeds();
 void addTimeRegistration(const QString& folder);
 // The report template of the annual analysis and its query files, in the base folder.
 void addAnnualReport(const QString& baseFolder);
+// The accounts and journal of the year-end clean-up, in the administration's settings file.
+void addYearEnd();
 void addFormDesigner();
 void addWebshop();
 

@@ -62,6 +62,8 @@ protected:
 
 TEST_F(YearEnd, ClearsYearByYearUntilEveryYearReadsCheck)
 {
+    const QString shared = link->GetLocalBaseDir() + "Wintral.ini";
+    writeTextFile(shared, "TIMEREG=True\r\nserver=kantoor\r\n");
     HostDriver host(*this, {"Tidora"});
     user.inWindow(dialogTitle, [&](QDialog& dialog) {
         EXPECT_FALSE(isShown(dialog, "StringGrid1")) << "the clean-up pages wait for the settings";
@@ -103,6 +105,7 @@ TEST_F(YearEnd, ClearsYearByYearUntilEveryYearReadsCheck)
                   + "\r\nFROMPRIV=" + QString::number(accounts["0700"])
                   + "\r\nTOPRIV=" + QString::number(accounts["0700"]) + "\r\nPRIVCLEAR="
                   + QString::number(accounts["0600"]) + "\r\nBATCH=4\r\nADMINDB=False\r\n");
+    EXPECT_EQ(readTextFile(shared), "TIMEREG=True\r\nserver=kantoor\r\n");
 }
 
 TEST_F(YearEnd, AsksBeforeDroppingWaitingLinesAndTellsWhenNothingCanPost)
