@@ -70,13 +70,13 @@ public:
             coreLink().ExecSql(insert, {kind_, amountText(amount), dateText(key)});
     }
 
-    // Each month is moved forward as many years as its query ran before this year, and ends
-    // after as many months.
+    // Each month is moved forward as many years as its query ran before this year, to meet the
+    // first half's row; its last day is that of the month it meets.
     void addSecondHalves(const QList<MonthAmount>& months, int yearsEarlier)
     {
         for (const auto& [key, amount] : months) {
             const QDate meets = key.addYears(yearsEarlier);
-            const QDate last = meets.addMonths(1 + 12 * yearsEarlier).addDays(-1);
+            const QDate last = key.addMonths(1 + 12 * yearsEarlier).addDays(-1);
             coreLink().ExecSql("update REPORT_TRANSPORT set FIELD3 = ?, FIELD4 = ? where "
                                "USERSESSIONID = {currentsessionid} and WFIELDTYPE = ? and "
                                "FIELD2 = ?",
@@ -85,7 +85,7 @@ public:
     }
 
     // A month without its second half is drawn from 0, over the same span as the others.
-    QList<Arrow> arrows(int yearsEarlier) const
+    QList<Arrow> arrows() const
     {
         QList<Arrow> arrows;
         for (const Row& row : hostConnection().query(
@@ -95,9 +95,8 @@ public:
                  "{currentsessionid} order by ID",
                  {kind_})) {
             const QDate from = row["DATEFROM"].toDate();
-            const QDate to = row["TODATE"].isNull()
-                                 ? from.addMonths(1 + 12 * yearsEarlier).addDays(-1)
-                                 : row["TODATE"].toDate();
+            const QDate to =
+                row["TODATE"].isNull() ? from.addMonths(1).addDays(-1) : row["TODATE"].toDate();
             arrows.append(Arrow{.from = {from, row["LASTYEAR"].toDouble()},
                                 .to = {to, row["CURRENTYEAR"].toDouble()}});
         }
@@ -124,7 +123,11 @@ void BuildAccountCodeFilter(const QString& list, QString& filter)
 {
     if (list.isEmpty())
         return;
-    for (QString prefix : list.split(u',')) {
+    QStringList prefixes = list.split(u',');
+    // The list is a text of lines: a comma at the very end opens no further line.
+    if (prefixes.size() > 1 && prefixes.back().isEmpty())
+        prefixes.removeLast();
+    for (QString prefix : prefixes) {
         if (!filter.isEmpty())
             filter += " or ";
         filter += " Account.SAccountcode like '" + prefix.replace("'", "''") + "%'";
@@ -182,20 +185,20 @@ QList<Arrow> arrowsOf(ArrowPage page, const Period& period, const PrefixLists& l
         TransportRows rows(TransportRows::ProfitRows);
         rows.addFirstHalves(monthAmounts("sum(-FAMOUNT)", profitAccounts, period));
         rows.addSecondHalves(monthAmounts("sum(-FAMOUNT)", profitAccounts, period.lastYear()), 1);
-        return rows.arrows(1);
+        return rows.arrows();
     }
     case ArrowPage::Turnover: {
         TransportRows rows(TransportRows::ComparisonRows);
         const QString filter = turnoverFilter(lists);
         rows.addFirstHalves(turnoverByMonth(filter, period));
         rows.addSecondHalves(turnoverByMonth(filter, period.lastYear()), 1);
-        return rows.arrows(1);
+        return rows.arrows();
     }
     case ArrowPage::DebtorsVsTurnover: {
         TransportRows rows(TransportRows::ComparisonRows);
         rows.addFirstHalves(ofType(AccountType::Debtor));
         rows.addSecondHalves(turnoverByMonth(turnoverFilter(lists), period), 0);
-        return rows.arrows(0);
+        return rows.arrows();
     }
     case ArrowPage::CreditorsVsCosts: {
         TransportRows rows(TransportRows::ComparisonRows);
@@ -206,7 +209,7 @@ QList<Arrow> arrowsOf(ArrowPage page, const Period& period, const PrefixLists& l
                                                 "ACCOUNT.SACCOUNTCODE not like '9%' and ",
                                           period),
                              0);
-        return rows.arrows(0);
+        return rows.arrows();
     }
     }
     return {};

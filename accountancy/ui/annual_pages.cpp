@@ -154,8 +154,7 @@ void AnnualPages::pcGraphsChange()
                                         {.explodeBiggest = 10, .rotation = 60}));
         break;
     case ProfitPerMonth:
-        charts_[page]->display(pieChart("Verhouding\nWinst per maand",
-                                        monthSlices(MonthPie::Profit, chosen),
+        charts_[page]->display(pieChart("Verhouding", monthSlices(MonthPie::Profit, chosen),
                                         {.explodeBiggest = 15, .rotation = 70}));
         break;
     case AllYears: {
