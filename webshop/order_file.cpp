@@ -3,6 +3,8 @@
 #include "platform/error.h"
 #include "webshop/shop_requests.h"
 
+#include <QRegularExpression>
+
 #include <pugixml.hpp>
 
 namespace kzo::webshop {
@@ -10,6 +12,31 @@ namespace {
 
 constexpr char mailStart[] = "<mail";
 constexpr char mailEnd[] = "</mail>";
+constexpr char cutShort[] = "Bestand onvolledig: ";
+
+// The element that the text before the first mail opens around the mails; empty when they stand
+// bare. A tag left open there means that the text was cut short.
+QString enclosingElement(QStringView prefix)
+{
+    static const QRegularExpression tagStart("<(?:[?!/A-Za-z_:]|\\z)");
+    static const QRegularExpression name("[^\\s/>]+");
+    qsizetype at = 0;
+    for (auto match = tagStart.match(prefix); match.hasMatch();
+         match = tagStart.match(prefix, at)) {
+        const qsizetype start = match.capturedStart();
+        const bool comment = prefix.sliced(start).startsWith(u"<!--");
+        const qsizetype end =
+            prefix.indexOf(comment ? QStringView(u"-->") : QStringView(u">"), start);
+        if (end < 0)
+            throw Error(QString(cutShort) + "een tag is niet afgesloten.");
+        const QStringView tag = prefix.sliced(start + 1, end - start - 1);
+        at = end;
+        if (comment || tag.startsWith(u'?') || tag.startsWith(u'!') || tag.startsWith(u'/'))
+            continue;
+        return tag.endsWith(u'/') ? QString() : name.match(tag).captured();
+    }
+    return {};
+}
 
 pugi::xml_node child(pugi::xml_node parent, const char* id)
 {
@@ -101,6 +128,13 @@ OrderDocument::OrderDocument(QString text) : text_(std::move(text))
         throw Error(*error);
     skipToMail();
     length_ = remaining();
+    // The shop closes the element around its mails last, so a text cut short anywhere lacks it.
+    const qsizetype firstMail = text_.indexOf(mailStart);
+    const QString enclosing =
+        enclosingElement(QStringView(text_).first(firstMail < 0 ? text_.size() : firstMail));
+    const QRegularExpression closing("</" + QRegularExpression::escape(enclosing) + "\\s*>");
+    if (!enclosing.isEmpty() && !text_.contains(closing))
+        throw Error(QString(cutShort) + "\"</" + enclosing + ">\" ontbreekt.");
 }
 
 // The text is walked by position: cutting each block off its front would copy the rest each time.

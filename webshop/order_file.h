@@ -41,8 +41,9 @@ struct MissingCustomer {};
 
 using OrderEntry = std::variant<Order, SkippedOrder, MissingCustomer>;
 
-// Cuts the text into mail blocks. Text before the first "<mail" is ignored; a "<error>" answer,
-// anywhere, is raised with its text.
+// Cuts the text into mail blocks. Text before the first "<mail" is ignored, but an element that it
+// opens around the mails must be closed in the text, else the text was cut short; a "<error>"
+// answer, anywhere, is raised with its text.
 class OrderDocument {
 public:
     explicit OrderDocument(QString text);

@@ -1,6 +1,7 @@
 #include "platform/io/files.h"
 #include "tests/support/http_peer.h"
 #include "tests/webshop/order_xml.h"
+#include "tests/webshop/test_log.h"
 #include "tests/webshop/webshop_test.h"
 #include "webshop/order_file.h"
 #include "webshop/order_import.h"
@@ -16,15 +17,6 @@ TEST(DocumentNumber, TakesFiveCharactersAfterTheFirstUnderscore)
                                  {"A_B_1234567", "WB_123"}})
         EXPECT_EQ(documentNumber(order), number) << order;
 }
-
-class NoLog : public Log, public Progress {
-public:
-    void add(const QString& line) override { lines.append(line); }
-    void replaceAll(const QString& text) override { lines = QStringList{text}; }
-    void start(const QString&, qint64) override {}
-    void at(qint64) override {}
-    QStringList lines;
-};
 
 class OrderImportTest : public WebshopTest {
 protected:
@@ -56,7 +48,7 @@ protected:
                       " order by a.SACCOUNTCODE");
     }
 
-    NoLog log;
+    TestLog log;
     int bel = 0;
     int fallback = 0;
 };
