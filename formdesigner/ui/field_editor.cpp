@@ -53,6 +53,10 @@ QWidget* TDesignQuilmars::makeDetailPage()
     cbControls = named<QComboBox>("cbControls");
     cbControls->setMinimumWidth(200);
     cbControls->setMaximumWidth(360);
+    on(cbControls, &QComboBox::activated, this, [this](int index) {
+        if (auto* control = qobject_cast<QWidget*>(cbControls->itemData(index).value<QObject*>()))
+            ControlEnter(control);
+    });
     QWidget* page = new QWidget;
     page->setLayout(hbox(
         {{vbox({cbControls,
@@ -233,6 +237,7 @@ void TDesignQuilmars::ControlEnter(QWidget* control)
         handles_.select(previous);
         return;
     }
+    cbControls->setCurrentIndex(cbControls->findData(QVariant::fromValue<QObject*>(control)));
     ObjectToGui();
 }
 

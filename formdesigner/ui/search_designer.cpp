@@ -293,6 +293,7 @@ void TDesignSearch::ControlEnter(QWidget* control)
     if (handles_.selected())
         GuiToObject();
     handles_.select(control);
+    cbControls->setCurrentIndex(cbControls->findData(QVariant::fromValue<QObject*>(control)));
     ObjectToGui();
 }
 

@@ -256,6 +256,9 @@ TEST_F(FormDesigner, KeepsPendingEditsWhenAnotherFieldIsSelectedAndShowsANewCapt
         EXPECT_EQ(control<QLabel>(window, "SFIRST_LABEL").text(), "Roepnaam");
         QTest::mouseClick(&control<QWidget>(window, "SSECOND"), Qt::LeftButton);
         EXPECT_EQ(textOf(window, "ETop"), "20");
+        EXPECT_EQ(textOf(window, "cbControls"), "2 SSECOND") << "the list follows the selection";
+        choose(window, "cbControls", "1 SFIRST");
+        EXPECT_EQ(textOf(window, "EColumnOrigen"), "SFIRST") << "and a field is picked from it";
         click(window, "BSave");
     });
     TDesignQuilmars().showModal();
