@@ -161,6 +161,9 @@ QString TEditFormItem::rowCaption(const FormRow& row) const
 {
     QStringList parts;
     for (const DesignedField& field : fields_) {
+        // A check box's 0 or 1 says nothing in a row's caption.
+        if (field.SControlType == "B")
+            continue;
         const QString text = row.values.value(field.columnName()).toText().simplified();
         if (!field.Delete && !text.isEmpty() && parts.size() < valuesInRowCaption)
             parts.append(text);
