@@ -244,6 +244,41 @@ TEST_F(YearEnd, EachYearEndsTheDayBeforeTheNextStartsAlsoFromTheTwentyNinthOfFeb
         (QStringList{"2023-02-28/2024-02-28", "2022-02-28/2023-02-27", "2021-02-28/2022-02-27"}));
 }
 
+// Declines every question, or stops at it as a failing host call would.
+class Declining : public ScriptedUser {
+public:
+    bool fails = false;
+
+    ModalResult ask(const QString&, MessageType, Buttons) override
+    {
+        if (fails)
+            throw Error("De vraag is mislukt.");
+        return ModalResult::No;
+    }
+};
+
+TEST_F(YearEnd, ReportsTheFirstErrorWhenTheSwitchCannotBeSetBackEither)
+{
+    db().execute("create exception SWITCH_STUCK 'De schakelaar blijft aan.'");
+    db().execute("create trigger SWITCH_STAYS for OPREPORT before update as begin if "
+                 "(new.STROPTION = '4BOpeningBal' and new.SOPTIONVALUE = 'False') then exception "
+                 "SWITCH_STUCK; end");
+    const YearEndAccounts chosen{.taxPayments = accounts["1590"], .journal = 4};
+    const QList<YearRow> years{{{2024, 1, 1}, {2024, 12, 31}, Decimal(5)}};
+    appendBatchLine(journalBatchTable(4),
+                    {.lineId = 1, .accountId = accounts["1100"], .amount = 5});
+    Declining declining;
+    const auto cleanUp = [&] {
+        db().execute("delete from OPREPORT where STROPTION = '4BOpeningBal'");
+        cleanUpYear(Clearing::Tax, years, chosen, declining);
+    };
+
+    EXPECT_THAT(cleanUp, testing::ThrowsMessage<Error>(testing::HasSubstr("blijft aan")))
+        << "without an earlier error, the failing restore is the error";
+    declining.fails = true;
+    EXPECT_THAT(cleanUp, testing::ThrowsMessage<Error>(testing::HasSubstr("De vraag is mislukt.")));
+}
+
 TEST_F(YearEnd, WithoutAnAdministrationLoadsAndSavesNothing)
 {
     const QString settings = link->GetLocalSaveDir() + "Wintral.ini";
