@@ -37,6 +37,17 @@ void setOption(Connection& connection, const QString& name, const QString& value
                        {name, value});
 }
 
+// books.fdb in the folder, in whatever case it is spelt.
+QStringList backupsIn(const QString& folder)
+{
+    QStringList found;
+    for (const QString& path : filesMatching(folder, "*.FDB")) {
+        if (QFileInfo(path).fileName().compare("books.fdb", Qt::CaseInsensitive) == 0)
+            found.append(path);
+    }
+    return found;
+}
+
 // The chosen file is copied, or its databases extracted, into BACK; an earlier copy is never
 // taken for it.
 void placeBackup(const QString& chosen)
@@ -45,11 +56,17 @@ void placeBackup(const QString& chosen)
     makeFolder(folder);
     if (QFileInfo(chosen).absoluteDir() == QDir(folder))
         throw Error("Kies een backup buiten de map " + QDir::toNativeSeparators(folder) + ".");
-    removeFile(restoredBackup());
-    if (QFileInfo(chosen).suffix().toUpper() == "FDB")
+    for (const QString& earlier : backupsIn(folder))
+        removeFile(earlier);
+    if (QFileInfo(chosen).suffix().toUpper() == "FDB") {
         copyFile(chosen, restoredBackup());
-    else
-        extractArchive(chosen, "*.FDB", folder);
+        return;
+    }
+    extractArchive(chosen, "*.FDB", folder);
+    // The archive may spell the name in any case; the restore reads it as books.FDB.
+    if (const QStringList found = backupsIn(folder);
+        !found.isEmpty() && !QFileInfo::exists(restoredBackup()))
+        renameFile(found[0], restoredBackup());
 }
 
 struct Administration {
@@ -130,12 +147,12 @@ bool RequestHostCopy()
     return sendHostCommand("Closeopensforms1Click", "GOCOPY", HostCommand::ClearsAfterwards);
 }
 
-void exportChanges(Desktop& desktop)
+bool exportChanges(Desktop& desktop)
 {
     if (!sendHostCommand("ToolsExport1Click", "GOEXPORT", HostCommand::ClearsAfterwards)) {
         desktop.tell("Het programma kan de wijzigingen niet exporteren. De niet verwerkte batches "
                      "en de markering blijven zoals ze waren.");
-        return;
+        return false;
     }
     Connection& connection = hostConnection();
     Transaction moving(connection);
@@ -143,6 +160,11 @@ void exportChanges(Desktop& desktop)
     setOption(connection, markOption,
               QString::number(connection.queryValue("select max(WBATCHID) from BATCON").toInt()));
     moving.commit();
+    return true;
+}
+
+void openAdministrationFolder(Desktop& desktop)
+{
     desktop.open(QUrl::fromLocalFile(QFileInfo(databaseFile()).absolutePath()));
 }
 

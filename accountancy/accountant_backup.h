@@ -19,8 +19,11 @@ Restore restoreBackup(Desktop& desktop);
 bool RequestHostCopy();
 
 // The host exports the bookings after the mark; then the unposted batches go and the mark moves
-// up. When the host cannot export, the user is told and nothing changes.
-void exportChanges(Desktop& desktop);
+// up. When the host cannot export, the user is told, nothing changes and it gives false.
+bool exportChanges(Desktop& desktop);
+
+// Opens the folder of the open administration's database file, where the host's export is.
+void openAdministrationFolder(Desktop& desktop);
 
 // The transactions after the mark.
 int changesReadyForExport();

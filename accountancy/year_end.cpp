@@ -5,8 +5,6 @@
 #include "host/routines/database_routines.h"
 #include "platform/text/formats.h"
 
-#include <QScopeGuard>
-
 namespace kzo::accountancy {
 namespace {
 
@@ -159,9 +157,13 @@ QList<YearRow> yearOverview(Clearing clearing, const YearEndAccounts& accounts)
     QList<YearRow> years;
     if (!first.isValid() || first >= current)
         return years;
-    QDate start = clearing == Clearing::Tax ? current : current.addMonths(-12);
-    for (; start >= first; start = start.addMonths(-12)) {
-        YearRow year{start, start.addMonths(12).addDays(-1)};
+    // Each year ends the day before the next one starts, also where a start on 29 February has
+    // a 28 February a year away.
+    int back = clearing == Clearing::Tax ? 0 : 1;
+    QDate next = current.addMonths(12 * (1 - back));
+    for (QDate start = current.addMonths(-12 * back); start >= first;
+         next = start, start = current.addMonths(-12 * ++back)) {
+        YearRow year{start, next.addDays(-1)};
         year.amount = toClear(clearing, year, accounts);
         years.append(year);
     }
@@ -192,15 +194,11 @@ QList<BatchLine> clearingLines(Clearing clearing, const YearRow& year,
     return clearing == Clearing::Tax ? taxLines(year, accounts) : privateLines(year, accounts);
 }
 
-CleanUp cleanUpYear(Clearing clearing, const QList<YearRow>& years, const YearEndAccounts& accounts,
+namespace {
+
+CleanUp fillAndPost(Clearing clearing, const QList<YearRow>& years, const YearEndAccounts& accounts,
                     Desktop& desktop)
 {
-    TDMQXCoreLink& link = coreLink();
-    const QString option = openingBalanceOption(accounts.journal);
-    const QString was = isTrue(link.ReadNwReportOp(option)) ? "True" : "False";
-    link.WriteNwReportOp(option, "True");
-    const QScopeGuard restore([&] { link.WriteNwReportOp(option, was); });
-
     const std::optional<int> year = yearToClear(years);
     if (!year)
         return CleanUp::NothingToClear;
@@ -224,6 +222,30 @@ CleanUp cleanUpYear(Clearing clearing, const QList<YearRow>& years, const YearEn
                  + " is gevuld, maar het programma kon hem niet verwerken. "
                    "Verwerk het journaal zelf.");
     return CleanUp::NotPosted;
+}
+
+} // namespace
+
+CleanUp cleanUpYear(Clearing clearing, const QList<YearRow>& years, const YearEndAccounts& accounts,
+                    Desktop& desktop)
+{
+    TDMQXCoreLink& link = coreLink();
+    const QString option = openingBalanceOption(accounts.journal);
+    const QString was = isTrue(link.ReadNwReportOp(option)) ? "True" : "False";
+    link.WriteNwReportOp(option, "True");
+    CleanUp outcome;
+    try {
+        outcome = fillAndPost(clearing, years, accounts, desktop);
+    } catch (...) {
+        // The first error is the one to show; the switch is set back as well as it can be.
+        try {
+            link.WriteNwReportOp(option, was);
+        } catch (...) {
+        }
+        throw;
+    }
+    link.WriteNwReportOp(option, was);
+    return outcome;
 }
 
 } // namespace kzo::accountancy

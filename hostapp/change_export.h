@@ -1,6 +1,6 @@
 // The host's export of the changes since a mark: the ledger lines of the batches after the batch
-// that the option SExportFromBatch names, in a tab-separated file of the administration's folder
-// "Export". An incremental export (SExportIncExport) moves that option on to its last batch.
+// that the option SExportFromBatch names, in a tab-separated file of the folder that it
+// is given. An incremental export (SExportIncExport) moves that option on to its last batch.
 #pragma once
 
 #include <QString>

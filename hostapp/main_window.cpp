@@ -7,12 +7,14 @@
 #include "hostapp/records/record_list.h"
 #include "hostapp/server_login.h"
 #include "platform/desktop.h"
+#include "platform/io/paths.h"
 #include "platform/text/formats.h"
 #include "platform/ui/layouts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -87,7 +89,9 @@ void MainWindow::takeOverBackupWhenFree()
 void MainWindow::ToolsExport1Click(QObject*)
 {
     if (pluginCommands_->processBatch == "GOEXPORT")
-        exportChanges(coreLink().Connection(), coreLink().GetLocalSaveDir() + "Export/");
+        exportChanges(coreLink().Connection(),
+                      QFileInfo(diskPath(coreLink().Connection().address().database)).absolutePath()
+                          + "/Export/");
 }
 
 void MainWindow::showAdministration()

@@ -35,7 +35,8 @@ public:
     // "GOCOPY": once the plug-in has returned, the windows close and the backup that waits in
     // BACK/books.FDB beside the administration replaces it; the replaced file is kept.
     Q_INVOKABLE void Closeopensforms1Click(QObject* sender);
-    // "GOEXPORT": the bookings after the export mark go to a file in the folder "Export".
+    // "GOEXPORT": the bookings after the export mark go to a file in the folder "Export" beside
+    // the database file.
     Q_INVOKABLE void ToolsExport1Click(QObject* sender);
 
 Q_SIGNALS:

@@ -132,7 +132,8 @@ QWidget* TMainWintral::makeSetupPage()
               hbox({button("About", "Button2",
                            [] {
                                desktop().tell("Tidora, tijdregistratie en jaarafsluiting voor het "
-                                              "administratiekantoor.");
+                                              "administratiekantoor. Door het Tidora-team, "
+                                              "2026. https://www.tidora.example");
                            }),
                     stretch})}));
 }
@@ -190,8 +191,10 @@ void TMainWintral::Button3Click()
 
 void TMainWintral::BitBtn8Click()
 {
-    exportChanges(desktop());
+    const bool exported = exportChanges(desktop());
     showChangesCount();
+    if (exported)
+        openAdministrationFolder(desktop());
 }
 
 void TMainWintral::showChangesCount()

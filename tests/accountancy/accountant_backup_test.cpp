@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 
 namespace kzo::accountancy {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(AccountantBackup, TakesABackupOverAndExportsExactlyTheCorrection)
     EXPECT_EQ(user.opened, QList<QUrl>{QUrl::fromLocalFile(folder.path())});
     EXPECT_EQ(select("select WBATCHID from BATCON order by 1"), (QStringList{"7", "8", "10"}))
         << "the unposted batch went after the export";
-    const QStringList files = filesMatching(link->GetLocalSaveDir() + "Export", "*.txt");
+    const QStringList files = filesMatching(folder.filePath("Export"), "*.txt");
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(
         splitLines(readTextFile(files[0])),
@@ -133,10 +134,10 @@ TEST_F(AccountantBackup, TakesABackupOverAndExportsExactlyTheCorrection)
                      "10\t4\t2\t1\t1100\t2024-03-01\tCORR\tCorrectie\t-25.00"}));
 }
 
-TEST_F(AccountantBackup, ReadsABackupInsideAnArchive)
+TEST_F(AccountantBackup, ReadsABackupInsideAnArchiveWhateverTheCaseOfItsName)
 {
     const QString archive = folder.filePath("ontvangen/backup.zip");
-    const QString named = folder.filePath("ontvangen/books.FDB");
+    const QString named = folder.filePath("ontvangen/BOOKS.fdb");
     QFile::copy(backup, named);
     packFile(archive, named);
     HostDriver host(*this, {"Tidora"});
@@ -152,9 +153,19 @@ TEST_F(AccountantBackup, LeavesTheAdministrationAsItWasForABrokenFileOrArchive)
     writeFile(archive, "geen archief");
     const QString other = folder.filePath("ontvangen/andere.zip");
     packFile(other, backup);
+    const QString climbing = folder.filePath("ontvangen/omhoog.zip");
+    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {"-c",
+                                                     "import sys, zipfile\n"
+                                                     "with zipfile.ZipFile(sys.argv[1], 'w') as z: "
+                                                     "z.writestr('../x.FDB', 'geen database')",
+                                                     climbing}),
+              0);
     HostDriver host(*this, {"Tidora"});
     readIn(host, broken, "Geen geldige database gevonden!");
     readIn(host, other, "Geen geldige database gevonden!Er is geen books.FDB.");
+    readIn(host, climbing, "Geen geldige database gevonden!Er is geen books.FDB.");
+    EXPECT_EQ(readFile(backFolder() + "/x.FDB"), "geen database") << "it stays inside BACK";
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("x.FDB")));
     readIn(host, archive, "kapot.zip");
     EXPECT_EQ(company(), "Kantoorklant");
     EXPECT_EQ(readFile(broken), "geen database");

@@ -1,4 +1,5 @@
 #include "accountancy/settings_files.h"
+#include "accountancy/year_end.h"
 #include "host/journal_batch.h"
 #include "host/routines/database_routines.h"
 #include "hostapp/batch_posting.h"
@@ -152,6 +153,130 @@ TEST_F(YearEnd, AsksBeforeDroppingWaitingLinesAndTellsWhenNothingCanPost)
     plugin.menu();
     EXPECT_EQ(select("select count(*) from " + batch), QStringList{"3"})
         << "the next year: 1500 and 1520 with their contra line";
+}
+
+// One line per text, every column; amounts as plain text and dates as yyyy-mm-dd.
+QStringList columnsOf(const QList<BatchLine>& lines)
+{
+    QStringList texts;
+    for (const BatchLine& line : lines)
+        texts.append(QStringList{
+            QString::number(line.lineId), QString::number(line.linkedId), line.reference,
+            line.account, QString::number(line.accountId), line.description,
+            line.debit.toPlainText(), line.credit.toPlainText(), line.amount.toPlainText(),
+            line.date.toString(Qt::ISODate), line.contraAccount,
+            QString::number(line.contraAccountId), line.isExclusive ? "1" : "0"}
+                         .join('|'));
+    return texts;
+}
+
+TEST_F(YearEnd, WritesEveryColumnOfTheClearingLines)
+{
+    db().execute("delete from TRANSACT");
+    // 1510, 1520 and 1530 are tax accounts of every new administration.
+    QMap<QString, int> more =
+        addAccounts({{"0710", AccountType::Ledger}, {"0720", AccountType::Ledger}});
+    more.insert({{"1510", 5}, {"1520", 6}, {"1530", 7}});
+    const int cash = accounts["1100"];
+    book({2023, 3, 1}, {{more["1510"], 40}, {more["1520"], 10}, {more["1530"], -15}, {cash, -35}});
+    book({2023, 4, 1}, {{more["1520"], -10}, {cash, 10}});
+    book({2023, 5, 1}, {{accounts["0700"], 50}, {more["0710"], 30}, {more["0720"], 20}});
+    book({2023, 6, 1}, {{more["0710"], -30}, {accounts["8000"], -70}});
+    const YearEndAccounts chosen{.taxPayments = accounts["1590"],
+                                 .fromPrivate = accounts["0700"],
+                                 .toPrivate = more["0720"],
+                                 .clearPrivate = accounts["0600"],
+                                 .journal = 4};
+    const auto dashed = [](const QString& code) {
+        return TDataBaseRoutines::AddDashInAccCode(code);
+    };
+    const auto id = [](int account) { return QString::number(account); };
+
+    // Three tax rows, one of them without balance: the contra line is line 3 + 3.
+    EXPECT_EQ(columnsOf(clearingLines(Clearing::Tax, {{2024, 1, 1}, {2024, 12, 31}}, chosen)),
+              (QStringList{"1|6|CLTAX|" + dashed("1510") + "|" + id(more["1510"])
+                               + "|Clean tax|0|40|-40|2023-12-31||0|1",
+                           "2|6|CLTAX|" + dashed("1530") + "|" + id(more["1530"])
+                               + "|Clean tax|15|0|15|2023-12-31||0|1",
+                           "6|6|CLEAN|" + dashed("1590") + "|" + id(accounts["1590"])
+                               + "|Opening bal adjust|25|0|25|2023-12-31||0|1"}));
+
+    // The result first (-70, on the profit-and-loss account), then the private accounts in the
+    // order of their balances; 0710 has none and leaves its two line numbers unused.
+    const QString result = id(coreLink().ProfitLossAccountId());
+    const QString contra = dashed("0600") + "|" + id(accounts["0600"]);
+    const QString tail = "|2023-12-31|" + contra + "|1";
+    EXPECT_EQ(
+        columnsOf(clearingLines(Clearing::Private, {{2023, 1, 1}, {2023, 12, 31}}, chosen)),
+        (QStringList{"0|0|CLEAN|"
+                         + TDataBaseRoutines::AddDashInAccCode(
+                             TDataBaseRoutines::GetAccountCode(coreLink().ProfitLossAccountId()))
+                         + "|" + result + "|Opening bal adjust|70|0|70" + tail,
+                     "1|0|CLEAN|" + contra + "|Opening bal adjust|0|70|-70" + tail,
+                     "4|4|CLEAN|" + dashed("0720") + "|" + id(more["0720"])
+                         + "|Opening bal adjust|0|20|-20" + tail,
+                     "5|4|CLEAN|" + contra + "|Opening bal adjust|20|0|20" + tail,
+                     "6|6|CLEAN|" + dashed("0700") + "|" + id(accounts["0700"])
+                         + "|Opening bal adjust|0|50|-50" + tail,
+                     "7|6|CLEAN|" + contra + "|Opening bal adjust|50|0|50" + tail}));
+}
+
+TEST_F(YearEnd, EachYearEndsTheDayBeforeTheNextStartsAlsoFromTheTwentyNinthOfFebruary)
+{
+    db().execute("update SYSVARS set DYEARSTART = '2024-02-29'");
+    book({2020, 3, 1}, {{accounts["1100"], 1}, {accounts["8000"], -1}});
+    const YearEndAccounts chosen{.taxPayments = accounts["1590"],
+                                 .fromPrivate = accounts["0700"],
+                                 .toPrivate = accounts["0700"],
+                                 .clearPrivate = accounts["0600"],
+                                 .journal = 4};
+    const auto spans = [&](Clearing clearing) {
+        QStringList texts;
+        for (const YearRow& year : yearOverview(clearing, chosen))
+            texts.append(year.start.toString(Qt::ISODate) + "/" + year.end.toString(Qt::ISODate));
+        return texts;
+    };
+    EXPECT_EQ(spans(Clearing::Tax),
+              (QStringList{"2024-02-29/2025-02-27", "2023-02-28/2024-02-28",
+                           "2022-02-28/2023-02-27", "2021-02-28/2022-02-27"}));
+    EXPECT_EQ(
+        spans(Clearing::Private),
+        (QStringList{"2023-02-28/2024-02-28", "2022-02-28/2023-02-27", "2021-02-28/2022-02-27"}));
+}
+
+// Declines every question, or stops at it as a failing host call would.
+class Declining : public ScriptedUser {
+public:
+    bool fails = false;
+
+    ModalResult ask(const QString&, MessageType, Buttons) override
+    {
+        if (fails)
+            throw Error("De vraag is mislukt.");
+        return ModalResult::No;
+    }
+};
+
+TEST_F(YearEnd, ReportsTheFirstErrorWhenTheSwitchCannotBeSetBackEither)
+{
+    db().execute("create exception SWITCH_STUCK 'De schakelaar blijft aan.'");
+    db().execute("create trigger SWITCH_STAYS for OPREPORT before update as begin if "
+                 "(new.STROPTION = '4BOpeningBal' and new.SOPTIONVALUE = 'False') then exception "
+                 "SWITCH_STUCK; end");
+    const YearEndAccounts chosen{.taxPayments = accounts["1590"], .journal = 4};
+    const QList<YearRow> years{{{2024, 1, 1}, {2024, 12, 31}, Decimal(5)}};
+    appendBatchLine(journalBatchTable(4),
+                    {.lineId = 1, .accountId = accounts["1100"], .amount = 5});
+    Declining declining;
+    const auto cleanUp = [&] {
+        db().execute("delete from OPREPORT where STROPTION = '4BOpeningBal'");
+        cleanUpYear(Clearing::Tax, years, chosen, declining);
+    };
+
+    EXPECT_THAT(cleanUp, testing::ThrowsMessage<Error>(testing::HasSubstr("blijft aan")))
+        << "without an earlier error, the failing restore is the error";
+    declining.fails = true;
+    EXPECT_THAT(cleanUp, testing::ThrowsMessage<Error>(testing::HasSubstr("De vraag is mislukt.")));
 }
 
 TEST_F(YearEnd, WithoutAnAdministrationLoadsAndSavesNothing)
