@@ -1,6 +1,7 @@
 // kzohost [--data DIR] [administration.fdb]
 #include "hostapp/host.h"
 #include "hostapp/main_window.h"
+#include "platform/db/engine_signals.h"
 #include "platform/io/paths.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/qt_desktop.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv)
               filesMatching(QApplication::applicationDirPath() + "/../plugins", "*.kz5"), link);
     QObject::connect(&host.mainWindow(), &MainWindow::closed, &application,
                      [] { QApplication::exit(); });
+    // Ctrl+C or a kill has stopped the database engine: the host ends too.
+    whenTheEngineIsStoppedBySignal([] {
+        QMetaObject::invokeMethod(
+            qApp, [] { QApplication::exit(1); }, Qt::QueuedConnection);
+    });
     host.mainWindow().show();
     runGuarded([&] { host.openAdministration({.database = QFileInfo(file).absoluteFilePath()}); });
     return QApplication::exec();

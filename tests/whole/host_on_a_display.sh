@@ -50,5 +50,19 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
     status=0
     wait $pid || status=$?
     cat "$DATA/host.log"
-    exit $status
+    [ $status = 0 ] || exit $status
+
+    # Ctrl+C in its terminal ends the host too, though the database engine takes the signal.
+    "$HOST" --data "$DATA" >"$DATA/host.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 150); do
+        windows | grep -q " kzohost$" && break
+        sleep 0.1
+    done
+    kill -INT $pid
+    for _ in $(seq 100); do
+        kill -0 $pid 2>/dev/null || exit 0
+        sleep 0.1
+    done
+    kill -KILL $pid; echo "kzohost went on after SIGINT"; exit 1
 '
