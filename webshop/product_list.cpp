@@ -97,12 +97,9 @@ QString ProductList::line(const Row& item, const ImageUpload& upload)
         return {};
     }
     const int stockId = item["WSTOCKID"].toInt();
-    const Row agreement = hostConnection().queryRow(
-        "select * from PRICE_AGREEMENT where WSTOCKID = ? and (WACCOUNTID = ? or WACCOUNTID is null)"
-        " order by WACCOUNTID nulls last, WPRICEID",
-        {stockId, options_.priceDebtor});
-    const Decimal price =
-        TDataBaseStockRoutines::getStockPrice(priceList_, item, agreement, Decimal(1));
+    const Decimal price = TDataBaseStockRoutines::getStockPrice(
+        priceList_, item, TDataBaseStockRoutines::priceAgreement(options_.priceDebtor, stockId),
+        Decimal(1));
     const Decimal tax =
         ((taxFactor(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
     const Decimal available =

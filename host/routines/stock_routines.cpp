@@ -81,11 +81,16 @@ Decimal TDataBaseStockRoutines::getStockPrice(int accountId, int stockId, Decima
 {
     Connection& connection = hostConnection();
     const Row item = connection.queryRow("select * from STOCK where WSTOCKID = ?", {stockId});
-    const Row agreement = connection.queryRow(
+    return getStockPrice(GetPriceList(accountId), item, priceAgreement(accountId, stockId),
+                         quantity);
+}
+
+Row TDataBaseStockRoutines::priceAgreement(int accountId, int stockId)
+{
+    return hostConnection().queryRow(
         "select * from PRICE_AGREEMENT where WSTOCKID = ? and (WACCOUNTID = ? or WACCOUNTID is null)"
         " order by WACCOUNTID nulls last, WPRICEID",
         {stockId, accountId});
-    return getStockPrice(GetPriceList(accountId), item, agreement, quantity);
 }
 
 Decimal TDataBaseStockRoutines::getStockPrice(int priceList, const Row& item, const Row& agreement,

@@ -25,6 +25,9 @@ struct TDataBaseStockRoutines {
     // The unit price without VAT: by the debtor's own price agreement, else by the general one,
     // else from the debtor's price list.
     static Decimal getStockPrice(int accountId, int stockId, Decimal quantity);
+    // The agreement that sets the account's price of the item: its own before a general one, and
+    // of those the lowest WPRICEID. An empty row when there is none.
+    static Row priceAgreement(int accountId, int stockId);
     // The same from rows that the caller has: one with STOCK's prices and cost, and one with the
     // columns of PRICE_AGREEMENT, which may be empty or null.
     static Decimal getStockPrice(int priceList, const Row& item, const Row& agreement,

@@ -3,7 +3,6 @@
 #include "accountancy/time_database.h"
 #include "host/routines/database_routines.h"
 #include "hostapp/plugin_library.h"
-#include "platform/db/sql_text.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/text/formats.h"
@@ -72,17 +71,7 @@ QMap<QString, int> AccountancyTest::addAccounts(std::initializer_list<NewAccount
 
 QStringList AccountancyTest::times(const QString& sql, const Params& params)
 {
-    QStringList lines;
-    for (const Row& row : timeDb_->query(sql, params)) {
-        QStringList values;
-        for (int index = 0; index < row.columns().size(); ++index) {
-            const Value& value = row[index];
-            values.append(value.holds<QString>() ? value.toText()
-                                                 : sqlLiteral(value).remove(u'\''));
-        }
-        lines.append(values.join(u'|'));
-    }
-    return lines;
+    return rowsAsText(*timeDb_, sql, params);
 }
 
 int AccountancyTest::addActivity(const QString& name, int stockId)

@@ -21,8 +21,13 @@ void TestAdministration::open(const QString& name)
 
 QStringList TestAdministration::select(const QString& sql, const Params& params)
 {
+    return rowsAsText(db(), sql, params);
+}
+
+QStringList rowsAsText(Connection& connection, const QString& sql, const Params& params)
+{
     QStringList lines;
-    for (const Row& row : db().query(sql, params)) {
+    for (const Row& row : connection.query(sql, params)) {
         QStringList values;
         for (int index = 0; index < row.columns().size(); ++index) {
             const Value& value = row[index];

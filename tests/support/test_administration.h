@@ -30,6 +30,9 @@ public:
 
 class HostTest : public testing::Test, public TestAdministration {};
 
+// Each row of the query as its values joined by "|", as TestAdministration::select gives them.
+QStringList rowsAsText(Connection& connection, const QString& sql, const Params& params = {});
+
 // The built plugins/<name>.kz5.
 PluginLibrary loadPlugin(const QString& name);
 
