@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 
 namespace kzo {
@@ -28,7 +29,7 @@ sockaddr_in loopback(int port)
     return address;
 }
 
-// The port stays free for long enough: the kernel hands out ports in turn.
+// A port that was free a moment ago; the server that is given it checks that it got it.
 int freePort()
 {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
@@ -42,36 +43,47 @@ int freePort()
     return ntohs(address.sin_port);
 }
 
-bool accepts(int port)
+enum class Listener { none, process, other };
+
+// Who listens on the port on loopback. Another test's server may have taken the port between our
+// probe and our server's start; then the port answers while ours never binds it.
+Listener listenerOn(int port, qint64 pid)
 {
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected =
-        connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(client);
-    return connected;
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        throw Error("/proc/net/tcp cannot be read.");
+    const QString local = QString("0100007F:%1").arg(port, 4, 16, QChar('0')).toUpper();
+    QByteArray socket;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).simplified().split(' ');
+        if (fields.size() > 9 && fields[1] == local && fields[3] == "0A")
+            socket = "socket:[" + fields[9].toLatin1() + "]";
+    }
+    if (socket.isEmpty())
+        return Listener::none;
+    const QDir descriptors(QString("/proc/%1/fd").arg(pid));
+    for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
+        std::array<char, 64> target{};
+        const QByteArray path = descriptors.filePath(descriptor).toLocal8Bit();
+        if (readlink(path.constData(), target.data(), target.size() - 1) > 0
+            && socket == target.data())
+            return Listener::process;
+    }
+    return Listener::other;
 }
 
 } // namespace
 
-FirebirdServer::FirebirdServer() : port_(freePort())
+FirebirdServer::FirebirdServer()
 {
     const QDir root(folder_.path());
     for (const char* part : {"plugins", "intl", "plugins.conf", "firebird.msg"})
         QFile::link(installed + u'/' + part, root.filePath(part));
     root.mkdir("lock");
-    writeFile(root.filePath("firebird.conf"), QString("RemoteBindAddress = 127.0.0.1\n"
-                                                      "RemoteServicePort = %1\n"
-                                                      "SecurityDatabase = %2\n"
-                                                      "AuthServer = Srp\n"
-                                                      "UserManager = Srp\n"
-                                                      "ServerMode = Super\n")
-                                                  .arg(port_)
-                                                  .arg(root.filePath("security3.fdb"))
-                                                  .toUtf8());
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert("FIREBIRD", root.path());
     environment_.insert("FIREBIRD_LOCK", root.filePath("lock"));
+    configure(0);
 
     const QString security = root.filePath("security3.fdb");
     runIsql({}, "create database '" + security.toUtf8() + "';");
@@ -82,13 +94,38 @@ FirebirdServer::FirebirdServer() : port_(freePort())
     process_.setProcessEnvironment(environment_);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process_.start("/usr/sbin/firebird", {});
-    const QDeadlineTimer deadline(std::chrono::seconds(30));
-    while (!accepts(port_)) {
-        if (process_.state() == QProcess::NotRunning || deadline.hasExpired())
-            throw Error("The Firebird server does not start: " + process_.readAll());
-        process_.waitForFinished(20);
+    QByteArray output;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        configure(freePort());
+        process_.start("/usr/sbin/firebird", {});
+        const QDeadlineTimer deadline(std::chrono::seconds(30));
+        Listener listener = Listener::none;
+        while (process_.state() != QProcess::NotRunning && !deadline.hasExpired()
+               && listener == Listener::none) {
+            process_.waitForFinished(20);
+            listener = listenerOn(port_, process_.processId());
+        }
+        if (listener == Listener::process)
+            return;
+        stop();
+        output += process_.readAll();
     }
+    throw Error("The Firebird server does not start: " + output);
+}
+
+void FirebirdServer::configure(int port)
+{
+    port_ = port;
+    const QDir root(folder_.path());
+    writeFile(root.filePath("firebird.conf"), QString("RemoteBindAddress = 127.0.0.1\n"
+                                                      "RemoteServicePort = %1\n"
+                                                      "SecurityDatabase = %2\n"
+                                                      "AuthServer = Srp\n"
+                                                      "UserManager = Srp\n"
+                                                      "ServerMode = Super\n")
+                                                  .arg(port_)
+                                                  .arg(root.filePath("security3.fdb"))
+                                                  .toUtf8());
 }
 
 FirebirdServer::~FirebirdServer()

@@ -25,6 +25,7 @@ public:
     void stop();
 
 private:
+    void configure(int port);
     void runIsql(const QString& database, const QByteArray& sql) const;
 
     QTemporaryDir folder_;
