@@ -2,6 +2,7 @@
 
 #include "formdesigner/form_schema.h"
 #include "formdesigner/ui/drop_down_box.h"
+#include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/ui/message_dialog.h"
@@ -21,11 +22,6 @@ namespace kzo::formdesigner {
 namespace {
 
 const QStringList masterTables{"DEBTOR", "CREDITOR", "STOCK", "SYSVARS", "DOCHEAD", "JOBPROJECT"};
-
-QString text(int id)
-{
-    return coreLink().GetTextLangNoAmp(id);
-}
 
 } // namespace
 

@@ -42,11 +42,6 @@ namespace {
 constexpr QSize scrollRange(1500, 1500);
 const QString typeRowMark = "SQL";
 
-QString text(int id)
-{
-    return coreLink().GetTextLangNoAmp(id);
-}
-
 } // namespace
 
 TDesignSearch::TDesignSearch(QWidget* parent)
@@ -331,15 +326,10 @@ void TDesignSearch::ObjectToGui()
     ELeft->setText(QString::number(item.WControlX));
     ESize->setText(QString::number(item.WLength));
     EId->setText(QString::number(item.id));
-    ETranslaton->setText(coreLink().GetTextLang(item.WColumnTranslation));
-    ETranslaton->setProperty("tag", item.WColumnTranslation);
+    showCaption(ETranslaton, item.WColumnTranslation);
     MSql->setPlainText(item.LLOOKUPSQL);
     EColumnOrigen->setEditText(item.SColumnOrigen);
-    cbControlType->setCurrentIndex(-1);
-    for (int index = 0; index < cbControlType->count(); ++index) {
-        if (codeOf(cbControlType->itemText(index)) == item.SControlType)
-            cbControlType->setCurrentIndex(index);
-    }
+    selectControlType(cbControlType, item.SControlType);
     cbStringType->setCurrentIndex(0);
     if (const int match = cbStringType->findText(item.SUseStringLike); match >= 0)
         cbStringType->setCurrentIndex(match);
@@ -428,11 +418,7 @@ void TDesignSearch::BDeleteClick()
 
 void TDesignSearch::pickCaption()
 {
-    TFLookupTrans picker(this, ETranslaton->property("tag").toInt());
-    picker.showModal();
-    const int id = picker.GetselectedId();
-    ETranslaton->setText(coreLink().GetTextLang(id));
-    ETranslaton->setProperty("tag", id);
+    const int id = chooseCaption(this, ETranslaton);
     if (const int index = findSelected(); index >= 0) {
         if (QLabel* label = aSearchPanel->controls()[index].TextLabel)
             label->setText(coreLink().GetTextLang(id));

@@ -24,9 +24,6 @@ class TDesignSearch : public Form {
 public:
     explicit TDesignSearch(QWidget* parent = nullptr);
 
-    DataSet& searchTypes() { return ZQSearchTypes; }
-    TSearchPanel* designSurface() const { return aSearchPanel; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
