@@ -15,15 +15,15 @@ constexpr std::int32_t switchNumber = 90;
 
 } // namespace
 
+void KZOGetPluginInfo(std::int32_t* nameId, std::int32_t* groupId, char16_t** buffer)
+{
+    info.writeTo(nameId, groupId, buffer);
+}
+
 void KZOPLUGINENABLED(const char16_t*, char16_t** buffer, std::int32_t* number)
 {
     writeToBuffer(buffer, switchOption);
     *number = switchNumber;
-}
-
-void KZOGetPluginInfo(std::int32_t* nameId, std::int32_t* groupId, char16_t** buffer)
-{
-    info.writeTo(nameId, groupId, buffer);
 }
 
 std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t owner, std::intptr_t,

@@ -32,6 +32,14 @@ void KZOPLUGINENABLED(const char16_t* context, char16_t** buffer, std::int32_t* 
     *number = switchNumber;
 }
 
+std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const char16_t*,
+                           std::intptr_t)
+{
+    coreLink();
+    TSetupMorvane().execute();
+    return 0;
+}
+
 PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t* message)
 {
     coreLink();
@@ -85,12 +93,4 @@ void KZOUNLOADFORM(PageHandle handle)
 void KZOSTOCKUNLOADFORM(PageHandle handle)
 {
     KZOUNLOADFORM(handle);
-}
-
-std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const char16_t*,
-                           std::intptr_t)
-{
-    coreLink();
-    TSetupMorvane().execute();
-    return 0;
 }
