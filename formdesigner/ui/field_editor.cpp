@@ -7,7 +7,6 @@
 #include "host/core_link.h"
 #include "host/ui/message_dialog.h"
 #include "platform/db/sql_text.h"
-#include "platform/text/formats.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layouts.h"
 
