@@ -3,15 +3,34 @@
 #include "host/core_link.h"
 #include "host/ui/translation_picker.h"
 #include "platform/text/formats.h"
+#include "platform/ui/guard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace kzo::formdesigner {
 
 QString text(int id)
 {
     return coreLink().GetTextLangNoAmp(id);
+}
+
+void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields,
+                      const std::function<void()>& showFields)
+{
+    types.page->setObjectName("tsTypes");
+    fields->setObjectName("tsDetail");
+    pages->addTab(types.page, types.title);
+    pages->addTab(fields, text(930));
+    on(pages, &QTabWidget::currentChanged, pages, [=] {
+        const bool isFields = pages->currentWidget() == fields;
+        pages->findChild<QPushButton*>(types.defaultButton)->setDefault(!isFields);
+        pages->findChild<QPushButton*>("BSaveAndBuild")->setDefault(isFields);
+        if (isFields)
+            showFields();
+    });
 }
 
 QString codeOf(const QString& entry)

@@ -34,19 +34,9 @@ TDesignSearch::TDesignSearch(QWidget* parent)
         ObjectToGui();
     };
     tsTypes = makeTypesPage();
-    tsTypes->setObjectName("tsTypes");
     tsDetail = makeDetailPage();
-    tsDetail->setObjectName("tsDetail");
-    PageControl1->addTab(tsTypes, text(1079));
-    PageControl1->addTab(tsDetail, text(930));
-    on(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        const bool isDetail = PageControl1->currentWidget() == tsDetail;
-        // Enter applies what the page shows.
-        findChild<QPushButton*>("BPostType")->setDefault(!isDetail);
-        findChild<QPushButton*>("BSaveAndBuild")->setDefault(isDetail);
-        if (isDetail)
-            InitSearchEdit();
-    });
+    addDesignerPages(PageControl1, {tsTypes, text(1079), "BPostType"}, tsDetail,
+                     [this] { InitSearchEdit(); });
     setLayout(vbox({PageControl1}));
     startAt(1000, 640);
     ZQSearchTypes.open("Select * from  KZO_SEARCH_FIELDS where SCOLUMNORIGEN = 'SQL'");
