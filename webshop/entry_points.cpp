@@ -40,20 +40,18 @@ std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const ch
     return 0;
 }
 
-PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t* message)
+PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t*)
 {
     coreLink();
-    textFrom(message);
     auto* form = new TSetupMorvane;
     form->hideActivation();
     form->FormShow();
     return handleOf(openForms.add(form));
 }
 
-PageHandle KZOAddEditItemToStockPlugin(std::intptr_t, const char16_t* message)
+PageHandle KZOAddEditItemToStockPlugin(std::intptr_t, const char16_t*)
 {
     coreLink();
-    textFrom(message);
     auto* page = new TFMorvane;
     page->STYPE = "STOCK";
     return handleOf(openForms.add(page));
