@@ -7,8 +7,8 @@
 namespace kzo {
 
 struct TDatabaseDebtorCreditorRoutines {
-    // Gives the account id. The details are columns of DEBTOR or CREDITOR, the account's
-    // further columns of ACCOUNT.
+    // Gives the id of the new open-item account. The details are columns of DEBTOR or CREDITOR,
+    // the account's further columns of ACCOUNT.
     static int AddRelation(AccountType type, const QString& name, Fields details = {},
                            Fields account = {});
     // The row of either table; empty for any other account.
