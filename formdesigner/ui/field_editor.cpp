@@ -71,10 +71,7 @@ QWidget* TDesignQuilmars::makeInspector()
 {
     pcinspector = named<QTabWidget>("pcinspector");
     auto& rows = *new FieldRows;
-    const auto label = [&](const QString& name, int id) {
-        auto* shown = named<QLabel>(name, text(id));
-        return shown;
-    };
+    const auto label = [](const QString& name, int id) { return named<QLabel>(name, text(id)); };
     cbControlType = named<QComboBox>("cbControlType");
     cbControlType->addItems(editControlTypes);
     rows.addRow(label("LFieldType", 3553), cbControlType);
