@@ -64,8 +64,10 @@ void KZOSTOCKMESSAGEFORM(PageHandle handle, const char16_t* message)
 
 void KZOSTOCKDISPLAYTEXT(PageHandle handle, std::intptr_t, char16_t** buffer)
 {
-    if (const auto* page = pageFrom<TFParvex>(handle))
-        swallowErrors([&] { writeToBuffer(buffer, page->windowTitle()); });
+    swallowErrors([&] {
+        if (const auto* page = pageFrom<TFParvex>(handle))
+            writeToBuffer(buffer, page->windowTitle());
+    });
 }
 
 void KZOSTOCKUNLOADFORM(PageHandle handle)
