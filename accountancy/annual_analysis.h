@@ -2,7 +2,7 @@
 // pages, each of the chosen period against the same period a year earlier.
 #pragma once
 
-#include "platform/ui/charts/charts.h"
+#include "platform/ui/charts/chart_values.h"
 
 #include <QMap>
 

@@ -11,7 +11,7 @@ using namespace kzo::accountancy;
 namespace {
 
 constexpr PluginInfo info{3385, 3376, "{3F1C8A2E-7B64-4D09-9E51-A6C2D08B47F3}"};
-constexpr int switchNumber = 43;
+constexpr std::int32_t switchNumber = 43;
 
 } // namespace
 

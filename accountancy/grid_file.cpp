@@ -1,7 +1,6 @@
 #include "accountancy/grid_file.h"
 
 #include "accountancy/settings.h"
-#include "host/core_link.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,5 @@
-// What Plexor.kz5 exports.
+// Plexor.kz5: an address from its postcode, a company from the chamber of commerce, and the VAT
+// number check.
 #include "addresscheck/settings.h"
 #include "addresscheck/ui/lookup_window.h"
 #include "addresscheck/ui/setup_dialog.h"

@@ -5,6 +5,7 @@
 #include "host/routines/database_routines.h"
 #include "platform/db/statement.h"
 #include "platform/error.h"
+#include "platform/ui/charts/charts.h"
 #include "tests/support/test_administration.h"
 
 namespace kzo {

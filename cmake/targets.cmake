@@ -57,7 +57,8 @@ function(kzo_plugin name)
     target_link_options(${name} PRIVATE
                         -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin_exports.map)
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX .kz5
-                          LIBRARY_OUTPUT_DIRECTORY ${KZO_PLUGIN_DIR})
+                          LIBRARY_OUTPUT_DIRECTORY ${KZO_PLUGIN_DIR}
+                          LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/plugin_exports.map)
     add_dependencies(plugins ${name})
 endfunction()
 

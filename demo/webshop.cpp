@@ -3,7 +3,6 @@
 #include "demo/demo.h"
 
 #include "host/core_link.h"
-#include "host/routines/database_routines.h"
 #include "host/routines/stock_routines.h"
 #include "platform/io/files.h"
 #include "webshop/feeds/schema.h"

@@ -125,7 +125,7 @@ void KZOSTOCKDISPLAYTEXT(PageHandle handle, std::intptr_t word, char16_t** buffe
 
 void KZOUNLOADFORM(PageHandle handle)
 {
-    delete reinterpret_cast<QWidget*>(handle);
+    delete pageFrom(handle);
 }
 
 void KZOSTOCKUNLOADFORM(PageHandle handle)

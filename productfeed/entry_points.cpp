@@ -1,7 +1,6 @@
 // Catalyne.kz5: the selection lists and product feeds, as a plug-in of their own.
 #include "host/core_link.h"
 #include "host/plugin_api.h"
-#include "platform/text/lines.h"
 #include "webshop/feeds/ui/selection_form.h"
 
 using namespace kzo;
@@ -15,22 +14,21 @@ constexpr std::int32_t switchNumber = 90;
 
 } // namespace
 
+void KZOGetPluginInfo(std::int32_t* nameId, std::int32_t* groupId, char16_t** buffer)
+{
+    info.writeTo(nameId, groupId, buffer);
+}
+
 void KZOPLUGINENABLED(const char16_t*, char16_t** buffer, std::int32_t* number)
 {
     writeToBuffer(buffer, switchOption);
     *number = switchNumber;
 }
 
-void KZOGetPluginInfo(std::int32_t* nameId, std::int32_t* groupId, char16_t** buffer)
+// The message carries nothing for this plug-in.
+std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t owner, std::intptr_t, const char16_t*,
+                           std::intptr_t)
 {
-    info.writeTo(nameId, groupId, buffer);
-}
-
-std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t owner, std::intptr_t,
-                           const char16_t* message, std::intptr_t)
-{
-    // The message carries nothing for this plug-in.
-    splitLines(textFrom(message));
     TDMQXCoreLink& link = coreLink();
     link.SetAApplication(reinterpret_cast<QObject*>(owner));
     TFormCatalyne form;

@@ -12,8 +12,8 @@ using namespace kzo::shipping;
 namespace {
 
 constexpr PluginInfo info{3390, 3375, "{6B0E4C52-91D7-4A38-B5F6-2C7A83E19D04}"};
-constexpr int switchNumber = 86;
-constexpr int contextNumber = 40;
+constexpr std::int32_t switchNumber = 86;
+constexpr std::int32_t contextNumber = 40;
 
 } // namespace
 
@@ -64,8 +64,10 @@ void KZOSTOCKMESSAGEFORM(PageHandle handle, const char16_t* message)
 
 void KZOSTOCKDISPLAYTEXT(PageHandle handle, std::intptr_t, char16_t** buffer)
 {
-    if (const auto* page = pageFrom<TFParvex>(handle))
-        swallowErrors([&] { writeToBuffer(buffer, page->windowTitle()); });
+    swallowErrors([&] {
+        if (const auto* page = pageFrom<TFParvex>(handle))
+            writeToBuffer(buffer, page->windowTitle());
+    });
 }
 
 void KZOSTOCKUNLOADFORM(PageHandle handle)

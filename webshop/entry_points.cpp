@@ -32,20 +32,26 @@ void KZOPLUGINENABLED(const char16_t* context, char16_t** buffer, std::int32_t* 
     *number = switchNumber;
 }
 
-PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t* message)
+std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const char16_t*,
+                           std::intptr_t)
 {
     coreLink();
-    textFrom(message);
+    TSetupMorvane().execute();
+    return 0;
+}
+
+PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t*)
+{
+    coreLink();
     auto* form = new TSetupMorvane;
     form->hideActivation();
     form->FormShow();
     return handleOf(openForms.add(form));
 }
 
-PageHandle KZOAddEditItemToStockPlugin(std::intptr_t, const char16_t* message)
+PageHandle KZOAddEditItemToStockPlugin(std::intptr_t, const char16_t*)
 {
     coreLink();
-    textFrom(message);
     auto* page = new TFMorvane;
     page->STYPE = "STOCK";
     return handleOf(openForms.add(page));
@@ -85,12 +91,4 @@ void KZOUNLOADFORM(PageHandle handle)
 void KZOSTOCKUNLOADFORM(PageHandle handle)
 {
     KZOUNLOADFORM(handle);
-}
-
-std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const char16_t*,
-                           std::intptr_t)
-{
-    coreLink();
-    TSetupMorvane().execute();
-    return 0;
 }

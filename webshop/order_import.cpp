@@ -3,6 +3,7 @@
 #include "host/codes.h"
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
+#include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
 #include "host/routines/stock_routines.h"
 #include "platform/desktop.h"
@@ -129,7 +130,7 @@ CustomerRecord OrderImport::storeCustomer(const Order& order)
                         {"WDELCOUNTRIES_ID", customer.delCountry},
                         {"STELEPHONE2", fitted("DEBTOR", "STELEPHONE2", deliver->telhome)}});
     }
-    const Value name = fitted("ACCOUNT", "SDESCRIPTION", billing.name);
+    const QString name = fitted("ACCOUNT", "SDESCRIPTION", billing.name);
     if (found) {
         customer.accountId = found["WACCOUNTID"].toInt();
         const Field key{"WACCOUNTID", customer.accountId};
@@ -137,24 +138,7 @@ CustomerRecord OrderImport::storeCustomer(const Order& order)
         db.update("DEBTOR", address, key);
         return customer;
     }
-    const QString code = TDataBaseRoutines::GetUniqueAccountCode("D");
-    customer.accountId = coreLink().GetNewIdStr("GEN_ACCOUNT_ID");
-    db.insert("ACCOUNT",
-              {{"WACCOUNTID", customer.accountId},
-               {"SACCOUNTCODE", code},
-               {"SMAINACCOUNTCODE", TDataBaseRoutines::SimpelAccountCodeToMainAccount(code)},
-               {"SSUBACCOUNTCODE", TDataBaseRoutines::SimpelAccountCodeToSubAccount(code)},
-               {"SDESCRIPTION", name},
-               {"WACCOUNTTYPEID", AccountType::Debtor},
-               {"WLINKACCOUNT", customer.accountId},
-               {"BSUBACCOUNTS", 0},
-               {"WREPORTINGGROUP1ID", 0},
-               {"WREPORTINGGROUP2ID", 0},
-               {"BINCOMEEXPENSE", 0},
-               {"BOPENITEM", 1},
-               {"BINACTIVE", 0}});
-    address.insert(address.end(), {{"WACCOUNTID", customer.accountId},
-                                   {"SFAX", ""},
+    address.insert(address.end(), {{"SFAX", ""},
                                    {"FCREDITLIMIT", 0},
                                    {"FCHARGEAMOUNT", 0},
                                    {"FDISCOUNT", 0},
@@ -177,7 +161,13 @@ CustomerRecord OrderImport::storeCustomer(const Order& order)
                                    {"SCREDITCARDHOLDER", ""},
                                    {"WDEFAULTACCOUNT", 0},
                                    {"WDEFAULTTAX", 0}});
-    db.insert("DEBTOR", address);
+    customer.accountId =
+        TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, name, std::move(address),
+                                                     {{"BSUBACCOUNTS", 0},
+                                                      {"WREPORTINGGROUP1ID", 0},
+                                                      {"WREPORTINGGROUP2ID", 0},
+                                                      {"BINCOMEEXPENSE", 0},
+                                                      {"BINACTIVE", 0}});
     return customer;
 }
 

@@ -25,7 +25,6 @@ public:
     explicit TFrTimeSpend(QWidget* owner);
     ~TFrTimeSpend() override;
 
-    bool isAccountantMode() const { return Admindb; }
     // What must be ready before the window is shown; its errors reach the caller.
     void FormShow();
     // Record events mean nothing to this window.

@@ -83,8 +83,7 @@ TMainWintral::TMainWintral(QWidget* owner)
     PageControl1->addTab(TabSheet2 = makeSetupPage(), "Setup");
     PageControl1->addTab(TabSheet3 = makeBackupPage(), "Boekhoudersbackup");
     for (LookupField* field : {ETaxPayments, EFromPrivate, EToPrivate, EClearPrivate, EBatch})
-        QObject::connect(field, &LookupField::picked, this,
-                         [this] { runGuarded([this] { UpdateTabs(); }); });
+        on(field, &LookupField::picked, this, [this] { UpdateTabs(); });
     auto* close = okButton("Sluiten", "BitBtn1");
     setLayout(vbox({{PageControl1, 1}, hbox({stretch, close})}));
     startAt(544, 506);

@@ -6,9 +6,7 @@
 #include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "host/ui/message_dialog.h"
-#include "host/ui/translation_picker.h"
 #include "platform/db/sql_text.h"
-#include "platform/text/formats.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layouts.h"
 
@@ -47,7 +45,6 @@ constexpr QSize scrollRange(1500, 2000);
 
 QWidget* TDesignQuilmars::makeDetailPage()
 {
-    TDMQXCoreLink& link = coreLink();
     ScrollBox1 = named<QScrollArea>("ScrollBox1");
     ScrollBox1->setWidgetResizable(false);
     cbControls = named<QComboBox>("cbControls");
@@ -58,28 +55,23 @@ QWidget* TDesignQuilmars::makeDetailPage()
             ControlEnter(control);
     });
     QWidget* page = new QWidget;
-    page->setLayout(hbox(
-        {{vbox({cbControls,
-                hbox({button(link.GetTextLangNoAmp(292), "BAdd", [this] { BAddClick(); }),
-                      button(link.GetTextLangNoAmp(3149), "BDelete", [this] { BDeleteClick(); })}),
-                hbox({button(link.GetTextLangNoAmp(726), "BSave", [this] { BSaveClick(); }),
-                      button(link.GetTextLangNoAmp(2396), "BCancel", [this] { showTypesPage(); })}),
-                button(link.GetTextLangNoAmp(3551), "bGenOnTable", [this] { bGenOnTableClick(); }),
-                {makeInspector(), 1}}),
-          0},
-         {ScrollBox1, 1}}));
+    page->setLayout(hbox({{vbox({cbControls,
+                                 hbox({button(text(292), "BAdd", [this] { BAddClick(); }),
+                                       button(text(3149), "BDelete", [this] { BDeleteClick(); })}),
+                                 hbox({button(text(726), "BSave", [this] { BSaveClick(); }),
+                                       button(text(2396), "BCancel", [this] { showTypesPage(); })}),
+                                 button(text(3551), "bGenOnTable", [this] { bGenOnTableClick(); }),
+                                 {makeInspector(), 1}}),
+                           0},
+                          {ScrollBox1, 1}}));
     return page;
 }
 
 QWidget* TDesignQuilmars::makeInspector()
 {
-    TDMQXCoreLink& link = coreLink();
     pcinspector = named<QTabWidget>("pcinspector");
     auto& rows = *new FieldRows;
-    const auto label = [&](const QString& name, int id) {
-        auto* shown = named<QLabel>(name, link.GetTextLangNoAmp(id));
-        return shown;
-    };
+    const auto label = [](const QString& name, int id) { return named<QLabel>(name, text(id)); };
     cbControlType = named<QComboBox>("cbControlType");
     cbControlType->addItems(editControlTypes);
     rows.addRow(label("LFieldType", 3553), cbControlType);
@@ -119,20 +111,19 @@ QWidget* TDesignQuilmars::makeInspector()
     rows.addRow(label("lWidth", 1340), EWidth);
     EHeigth = named<QLineEdit>("EHeigth");
     rows.addRow(label("LHeigth", 3545), EHeigth);
-    cbEnabled = named<QCheckBox>("cbEnabled", link.GetTextLangNoAmp(1322));
+    cbEnabled = named<QCheckBox>("cbEnabled", text(1322));
     rows.addRow(cbEnabled);
     MSql = named<QPlainTextEdit>("MSql");
     MSql->setTabChangesFocus(true);
     rows.addRow(label("LSqlAndExtraData", 3552), MSql);
     QWidget* fieldPage = new QWidget;
     fieldPage->setObjectName("tsField");
-    fieldPage->setLayout(vbox(
-        {&rows,
-         hbox({button(link.GetTextLangNoAmp(3549), "BSaveAndBuild",
-                      [this] { BSaveAndBuildClick(); }),
-               button(link.GetTextLangNoAmp(3550), "BCopyAsNew", [this] { BCopyAsNewClick(); })}),
-         stretch}));
-    pcinspector->addTab(fieldPage, link.GetTextLangNoAmp(930));
+    fieldPage->setLayout(
+        vbox({&rows,
+              hbox({button(text(3549), "BSaveAndBuild", [this] { BSaveAndBuildClick(); }),
+                    button(text(3550), "BCopyAsNew", [this] { BCopyAsNewClick(); })}),
+              stretch}));
+    pcinspector->addTab(fieldPage, text(930));
 
     Memo1 = named<QPlainTextEdit>("Memo1");
     Memo1->setReadOnly(true);
@@ -274,17 +265,12 @@ void TDesignQuilmars::ObjectToGui()
     ELeft->setText(QString::number(field->WControlX));
     ESize->setText(QString::number(field->WLength));
     EId->setText(QString::number(field->id));
-    ETranslaton->setText(coreLink().GetTextLang(field->WColumnTranslation));
-    ETranslaton->setProperty("tag", field->WColumnTranslation);
+    showCaption(ETranslaton, field->WColumnTranslation);
     EColumnOrigen->setEditText(field->SColumnOrigen);
     EDefaultValue->setText(field->SDefaultValue);
     cbEnabled->setChecked(field->BEnabled);
     MSql->setPlainText(field->LLOOKUPSQL);
-    cbControlType->setCurrentIndex(-1);
-    for (int index = 0; index < cbControlType->count(); ++index) {
-        if (codeOf(cbControlType->itemText(index)) == field->SControlType)
-            cbControlType->setCurrentIndex(index);
-    }
+    selectControlType(cbControlType, field->SControlType);
     EPersision->setText("0");
     const QString column = field->SColumnOrigen.trimmed().toUpper();
     const Columns columns = probeColumns();
@@ -442,11 +428,7 @@ void TDesignQuilmars::deleteTickedFields()
 
 void TDesignQuilmars::pickCaption()
 {
-    TFLookupTrans picker(this, ETranslaton->property("tag").toInt());
-    picker.showModal();
-    const int id = picker.GetselectedId();
-    ETranslaton->setText(coreLink().GetTextLang(id));
-    ETranslaton->setProperty("tag", id);
+    const int id = chooseCaption(this, ETranslaton);
     if (findSelected()) {
         if (QLabel* label =
                 aSearchPanel->Forms().items()[FoundIndex]->controls()[FoundSub].TextLabel)

@@ -2,6 +2,7 @@
 
 #include "formdesigner/form_schema.h"
 #include "formdesigner/ui/drop_down_box.h"
+#include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/ui/message_dialog.h"
@@ -22,11 +23,6 @@ namespace {
 
 const QStringList masterTables{"DEBTOR", "CREDITOR", "STOCK", "SYSVARS", "DOCHEAD", "JOBPROJECT"};
 
-QString text(int id)
-{
-    return coreLink().GetTextLangNoAmp(id);
-}
-
 } // namespace
 
 TDesignQuilmars::TDesignQuilmars(QWidget* parent)
@@ -44,20 +40,10 @@ TDesignQuilmars::TDesignQuilmars(QWidget* parent)
         ObjectToGui();
     };
     tsTypes = makeTypesPage();
-    tsTypes->setObjectName("tsTypes");
     tsDetail = makeDetailPage();
-    tsDetail->setObjectName("tsDetail");
-    PageControl1->addTab(tsTypes, "Formulieren");
-    PageControl1->addTab(tsDetail, text(930));
+    addDesignerPages(PageControl1, {tsTypes, "Formulieren", "BSaveForm"}, tsDetail,
+                     [this] { InitSearchEdit(true); });
     PageControl1->tabBar()->hide();
-    on(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        const bool isDetail = PageControl1->currentWidget() == tsDetail;
-        // Enter applies what the page shows.
-        findChild<QPushButton*>("BSaveForm")->setDefault(!isDetail);
-        findChild<QPushButton*>("BSaveAndBuild")->setDefault(isDetail);
-        if (isDetail)
-            InitSearchEdit(true);
-    });
     setLayout(vbox({PageControl1}));
     startAt(1000, 640);
 

@@ -27,9 +27,6 @@ class TDesignQuilmars : public Form {
 public:
     explicit TDesignQuilmars(QWidget* parent = nullptr);
 
-    DataSet& definitions() { return ZQEditForms; }
-    TEditPanel* designSurface() const { return aSearchPanel; }
-
 protected:
     bool FormCloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

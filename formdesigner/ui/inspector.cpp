@@ -1,19 +1,70 @@
 #include "formdesigner/ui/inspector.h"
 
+#include "host/core_link.h"
+#include "host/ui/translation_picker.h"
 #include "platform/text/formats.h"
+#include "platform/ui/guard.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace kzo::formdesigner {
+
+QString text(int id)
+{
+    return coreLink().GetTextLangNoAmp(id);
+}
+
+void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields,
+                      const std::function<void()>& showFields)
+{
+    types.page->setObjectName("tsTypes");
+    fields->setObjectName("tsDetail");
+    pages->addTab(types.page, types.title);
+    pages->addTab(fields, text(930));
+    on(pages, &QTabWidget::currentChanged, pages, [=] {
+        const bool isFields = pages->currentWidget() == fields;
+        pages->findChild<QPushButton*>(types.defaultButton)->setDefault(!isFields);
+        pages->findChild<QPushButton*>("BSaveAndBuild")->setDefault(isFields);
+        if (isFields)
+            showFields();
+    });
+}
 
 QString codeOf(const QString& entry)
 {
     return entry.left(2).trimmed();
 }
 
+void selectControlType(QComboBox* list, const QString& code)
+{
+    list->setCurrentIndex(-1);
+    for (int index = 0; index < list->count(); ++index) {
+        if (codeOf(list->itemText(index)) == code)
+            list->setCurrentIndex(index);
+    }
+}
+
 int numberIn(const QLineEdit* edit)
 {
     return toInteger(edit->text().trimmed());
+}
+
+void showCaption(QLineEdit* caption, int id)
+{
+    caption->setText(coreLink().GetTextLang(id));
+    caption->setProperty("tag", id);
+}
+
+int chooseCaption(QWidget* parent, QLineEdit* caption)
+{
+    TFLookupTrans picker(parent, caption->property("tag").toInt());
+    picker.showModal();
+    const int id = picker.GetselectedId();
+    showCaption(caption, id);
+    return id;
 }
 
 } // namespace kzo::formdesigner

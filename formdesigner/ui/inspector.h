@@ -1,15 +1,41 @@
-// What both designers' inspectors share.
+// What both designers share: host texts, their two pages and the controls of their inspectors.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+
+class QComboBox;
 class QLineEdit;
+class QTabWidget;
+class QWidget;
 
 namespace kzo::formdesigner {
 
+// The host's text of that number, without its accelerator.
+QString text(int id);
+
+// The first page of a designer, and the button that Enter presses on it.
+struct TypesPage {
+    QWidget* page;
+    QString title;
+    QString defaultButton;
+};
+// Adds the types page and the field page. Enter applies what the shown page shows, and the field
+// page, when shown, lays out the chosen type anew.
+void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields,
+                      const std::function<void()>& showFields);
+
 // The code of an entry of a control-type list: its first two characters, trimmed.
 QString codeOf(const QString& entry);
+// Selects the entry of that code; none when no entry has it.
+void selectControlType(QComboBox* list, const QString& code);
 // What is not a number counts as 0.
 int numberIn(const QLineEdit* edit);
+
+// A caption shows the text of its number and keeps the number as its "tag".
+void showCaption(QLineEdit* caption, int id);
+// Lets the user pick another text for the caption, and gives its number.
+int chooseCaption(QWidget* parent, QLineEdit* caption);
 
 } // namespace kzo::formdesigner

@@ -1,12 +1,8 @@
 #include "formdesigner/ui/search_designer.h"
 
-#include "formdesigner/query_tables.h"
-#include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "host/ui/translation_picker.h"
-#include "platform/db/sql_text.h"
-#include "platform/text/formats.h"
 #include "platform/ui/bound_editors.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guard.h"
@@ -15,37 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTabWidget>
 
 namespace kzo::formdesigner {
-
-const QStringList searchControlTypes{"B  CheckBox",
-                                     "IC CheckListBox",
-                                     "IL ComboBox",
-                                     "D  TDateTimePicker",
-                                     "DX From to date",
-                                     "S  Edit(text)",
-                                     "F  Float(numeric)",
-                                     "OC lookup creditors",
-                                     "OD Lookup Debtors",
-                                     "OG Lookup GL acounts",
-                                     "OT Lookup tax account",
-                                     "OB Lookup bank account",
-                                     "OS Lookup Stock accounts",
-                                     "OA Lookup all GL accounts",
-                                     "OX Lookup from other lookuptype",
-                                     "SL Simple lookup list"};
-
 namespace {
 
-constexpr QSize scrollRange(1500, 1500);
 const QString typeRowMark = "SQL";
-
-QString text(int id)
-{
-    return coreLink().GetTextLangNoAmp(id);
-}
 
 } // namespace
 
@@ -63,19 +34,9 @@ TDesignSearch::TDesignSearch(QWidget* parent)
         ObjectToGui();
     };
     tsTypes = makeTypesPage();
-    tsTypes->setObjectName("tsTypes");
     tsDetail = makeDetailPage();
-    tsDetail->setObjectName("tsDetail");
-    PageControl1->addTab(tsTypes, text(1079));
-    PageControl1->addTab(tsDetail, text(930));
-    on(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        const bool isDetail = PageControl1->currentWidget() == tsDetail;
-        // Enter applies what the page shows.
-        findChild<QPushButton*>("BPostType")->setDefault(!isDetail);
-        findChild<QPushButton*>("BSaveAndBuild")->setDefault(isDetail);
-        if (isDetail)
-            InitSearchEdit();
-    });
+    addDesignerPages(PageControl1, {tsTypes, text(1079), "BPostType"}, tsDetail,
+                     [this] { InitSearchEdit(); });
     setLayout(vbox({PageControl1}));
     startAt(1000, 640);
     ZQSearchTypes.open("Select * from  KZO_SEARCH_FIELDS where SCOLUMNORIGEN = 'SQL'");
@@ -126,78 +87,6 @@ QWidget* TDesignSearch::makeTypesPage()
     return page;
 }
 
-QWidget* TDesignSearch::makeDetailPage()
-{
-    ScrollBox1 = named<QScrollArea>("ScrollBox1");
-    ScrollBox1->setWidgetResizable(false);
-    cbControls = named<QComboBox>("cbControls");
-    cbControls->setMinimumWidth(200);
-    on(cbControls, &QComboBox::activated, this, [this](int index) {
-        auto* control = qobject_cast<QWidget*>(cbControls->itemData(index).value<QObject*>());
-        if (!control)
-            return;
-        ControlEnter(control);
-        GuiToObject();
-    });
-
-    auto& rows = *new FieldRows;
-    cbControlType = named<QComboBox>("cbControlType");
-    cbControlType->addItems(searchControlTypes);
-    on(cbControlType, &QComboBox::activated, this, [this] { showTypeControls(); });
-    rows.addRow("Type", cbControlType);
-    cbStringType = named<QComboBox>("cbStringType");
-    cbStringType->addItems({"", "E", "B"});
-    rows.addRow("Tekst zoeken", cbStringType);
-    ELeft = named<QLineEdit>("ELeft");
-    rows.addRow(named<QLabel>("lLeft", text(1334)), ELeft);
-    ETop = named<QLineEdit>("ETop");
-    rows.addRow(named<QLabel>("lTop", text(1335)), ETop);
-    EWidth = named<QLineEdit>("EWidth");
-    rows.addRow(named<QLabel>("lWidth", text(1340)), EWidth);
-    EHeigth = named<QLineEdit>("EHeigth");
-    rows.addRow(named<QLabel>("LHeigth", text(3545)), EHeigth);
-    ESize = named<QLineEdit>("ESize");
-    auto* sizeLabel = named<QLabel>("LSize", text(3546));
-    LSize = sizeLabel;
-    rows.addRow(sizeLabel, ESize);
-    LDeftext = named<QLabel>("LDeftext", "Text default search");
-    LDeftext->hide();
-    rows.addRow(LDeftext);
-    ETranslaton = named<QLineEdit>("ETranslaton");
-    ETranslaton->setReadOnly(true);
-    rows.addRow(
-        named<QLabel>("LTranslation", text(3547)),
-        hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] { pickCaption(); }))}));
-    EColumnOrigen = named<DropDownBox>("EColumnOrigen");
-    EColumnOrigen->setEditable(true);
-    EColumnOrigen->dropDown = [this] { fillColumns(); };
-    rows.addRow(named<QLabel>("LColOrg", text(3548)), EColumnOrigen);
-    EId = named<QLineEdit>("EId");
-    EId->setReadOnly(true);
-    rows.addRow(named<QLabel>("ID", text(1706)), EId);
-    MSql = named<QPlainTextEdit>("MSql");
-    MSql->setTabChangesFocus(true);
-    rows.addRow("SQL", MSql);
-    Pinspector = panel(
-        "Pinspector",
-        vbox({&rows, hbox({button(text(3549), "BSaveAndBuild", [this] { BSaveAndBuildClick(); }),
-                           button(text(3550), "BCopyAsNew", [this] { BCopyAsNewClick(); })})}));
-    Pinspector->hide();
-    Pinspector->setMaximumWidth(360);
-    cbControls->setMaximumWidth(360);
-
-    QWidget* page = new QWidget;
-    page->setLayout(hbox({{vbox({cbControls,
-                                 hbox({button(text(292), "BAdd", [this] { BAddClick(); }),
-                                       button(text(3149), "BDelete", [this] { BDeleteClick(); })}),
-                                 hbox({button(text(726), "BSave", [this] { BSaveClick(); }),
-                                       button(text(2396), "BCancel", [this] { BCancelClick(); })}),
-                                 Pinspector, stretch}),
-                           0},
-                          {ScrollBox1, 1}}));
-    return page;
-}
-
 QString TDesignSearch::currentName() const
 {
     return ZQSearchTypes["SFORMNAME"].toText().trimmed();
@@ -239,243 +128,11 @@ void TDesignSearch::afterPost()
     transaction.commit();
 }
 
-void TDesignSearch::newPanel()
-{
-    clearSelection();
-    delete std::exchange(aSearchPanel, nullptr);
-    aSearchPanel = new TSearchPanel;
-    aSearchPanel->setFixedSize(scrollRange);
-    aSearchPanel->SetonSearch([] {});
-    ScrollBox1->setWidget(aSearchPanel);
-}
-
-void TDesignSearch::InitSearchEdit()
-{
-    if (ZQSearchTypes.isEditing())
-        ZQSearchTypes.post();
-    newPanel();
-    aSearchPanel->SetLookupType(currentName());
-    aSearchPanel->SetEditor(true);
-    HandelEditorEvents();
-}
-
-void TDesignSearch::HandelEditorEvents()
-{
-    cbControls->clear();
-    const DesignedFields& items = aSearchPanel->items();
-    for (int index = 0; index < items.size(); ++index) {
-        if (items[index].Delete)
-            continue;
-        QWidget* control = aSearchPanel->controls()[index].Component;
-        cbControls->addItem(QString::number(items[index].id) + " " + items[index].SColumnOrigen,
-                            QVariant::fromValue(static_cast<QObject*>(control)));
-        watchEntering(control, [this, control] {
-            if (handles_.selected() != control)
-                ControlEnter(control);
-        });
-    }
-}
-
-int TDesignSearch::findSelected() const
-{
-    if (!aSearchPanel || !handles_.selected())
-        return -1;
-    int found = -1;
-    for (int index = 0; index < aSearchPanel->controls().size(); ++index) {
-        if (aSearchPanel->controls()[index].Component == handles_.selected())
-            found = index;
-    }
-    return found;
-}
-
-void TDesignSearch::ControlEnter(QWidget* control)
-{
-    if (handles_.selected())
-        GuiToObject();
-    handles_.select(control);
-    cbControls->setCurrentIndex(cbControls->findData(QVariant::fromValue<QObject*>(control)));
-    ObjectToGui();
-}
-
-void TDesignSearch::clearSelection()
-{
-    handles_.clear();
-    FoundIndex = -1;
-}
-
-void TDesignSearch::GuiToObject()
-{
-    FoundIndex = findSelected();
-    if (FoundIndex < 0)
-        return;
-    DesignedField& item = aSearchPanel->items()[FoundIndex];
-    item.setPlace({numberIn(ELeft), numberIn(ETop), numberIn(EWidth), numberIn(EHeigth)});
-    item.WLength = numberIn(ESize);
-    item.WColumnTranslation = ETranslaton->property("tag").toInt();
-    item.LLOOKUPSQL = MSql->toPlainText();
-    item.SColumnOrigen = EColumnOrigen->currentText().trimmed();
-    item.SControlType = codeOf(cbControlType->currentText());
-    item.SUseStringLike = cbStringType->currentText().left(1).trimmed();
-}
-
-void TDesignSearch::ObjectToGui()
-{
-    Pinspector->show();
-    FoundIndex = findSelected();
-    if (FoundIndex < 0)
-        return;
-    const DesignedField& item = aSearchPanel->items()[FoundIndex];
-    ETop->setText(QString::number(item.WControly));
-    EWidth->setText(QString::number(item.WControlWidth));
-    EHeigth->setText(QString::number(item.WControlHeigth));
-    ELeft->setText(QString::number(item.WControlX));
-    ESize->setText(QString::number(item.WLength));
-    EId->setText(QString::number(item.id));
-    ETranslaton->setText(coreLink().GetTextLang(item.WColumnTranslation));
-    ETranslaton->setProperty("tag", item.WColumnTranslation);
-    MSql->setPlainText(item.LLOOKUPSQL);
-    EColumnOrigen->setEditText(item.SColumnOrigen);
-    cbControlType->setCurrentIndex(-1);
-    for (int index = 0; index < cbControlType->count(); ++index) {
-        if (codeOf(cbControlType->itemText(index)) == item.SControlType)
-            cbControlType->setCurrentIndex(index);
-    }
-    cbStringType->setCurrentIndex(0);
-    if (const int match = cbStringType->findText(item.SUseStringLike); match >= 0)
-        cbStringType->setCurrentIndex(match);
-}
-
-void TDesignSearch::showTypeControls()
-{
-    const QString entry = cbControlType->currentText();
-    MSql->setVisible(entry == "IC CheckListBox" || entry == "IL ComboBox"
-                     || entry == "OA Lookup all GL accounts");
-    const bool isPeriod = entry == "DX From to date";
-    for (QWidget* control : {LSize, static_cast<QWidget*>(ESize), LDeftext})
-        control->setVisible(isPeriod);
-}
-
-void TDesignSearch::rebuildAndSelect(int index)
-{
-    clearSelection();
-    if (!aSearchPanel)
-        return;
-    aSearchPanel->rebuild();
-    HandelEditorEvents();
-    if (index < 0 || index >= aSearchPanel->controls().size())
-        return;
-    QWidget* control = aSearchPanel->controls()[index].Component;
-    control->setFocus();
-    if (handles_.selected() != control)
-        ControlEnter(control);
-}
-
-void TDesignSearch::BSaveAndBuildClick()
-{
-    GuiToObject();
-    rebuildAndSelect(FoundIndex);
-}
-
-int TDesignSearch::nextFieldId() const
-{
-    const Value stored = coreLink().OpenSqlReturnFirstColumn(
-        "select coalesce(max(WKZO_SEARCH_FIELDS_ID),1) from KZO_SEARCH_FIELDS");
-    int highest = stored.isNumber() ? stored.toInt() : 1;
-    for (const DesignedField& item : aSearchPanel->items())
-        highest = std::max(highest, item.id);
-    return highest + 1;
-}
-
-void TDesignSearch::BAddClick()
-{
-    if (!aSearchPanel || aSearchPanel->typeName().isEmpty())
-        return;
-    GuiToObject();
-    aSearchPanel->items().append({.id = nextFieldId(),
-                                  .WControlX = 10,
-                                  .WControly = 10,
-                                  .WControlWidth = 100,
-                                  .WControlHeigth = 14,
-                                  .SControlType = "S",
-                                  .WLength = 35});
-    rebuildAndSelect(int(aSearchPanel->items().size()) - 1);
-}
-
-void TDesignSearch::BCopyAsNewClick()
-{
-    if (!aSearchPanel || aSearchPanel->typeName().isEmpty())
-        return;
-    clearSelection();
-    DesignedField copy{.id = nextFieldId(),
-                       .SColumnOrigen = EColumnOrigen->currentText().trimmed(),
-                       .WColumnTranslation = ETranslaton->property("tag").toInt(),
-                       .SControlType = codeOf(cbControlType->currentText()),
-                       .WLength = numberIn(ESize),
-                       .LLOOKUPSQL = MSql->toPlainText()};
-    copy.setPlace({numberIn(ELeft), numberIn(ETop), numberIn(EWidth), numberIn(EHeigth)});
-    aSearchPanel->items().append(copy);
-    rebuildAndSelect(int(aSearchPanel->items().size()) - 1);
-}
-
-void TDesignSearch::BDeleteClick()
-{
-    const int index = findSelected();
-    if (index < 0)
-        return;
-    aSearchPanel->items()[index].Delete = true;
-    rebuildAndSelect(-1);
-}
-
-void TDesignSearch::pickCaption()
-{
-    TFLookupTrans picker(this, ETranslaton->property("tag").toInt());
-    picker.showModal();
-    const int id = picker.GetselectedId();
-    ETranslaton->setText(coreLink().GetTextLang(id));
-    ETranslaton->setProperty("tag", id);
-    if (const int index = findSelected(); index >= 0) {
-        if (QLabel* label = aSearchPanel->controls()[index].TextLabel)
-            label->setText(coreLink().GetTextLang(id));
-    }
-}
-
 void TDesignSearch::pickTextId()
 {
     TFLookupTrans picker(this, ETransId->text().toInt());
     picker.showModal();
     ETransId->setText(QString::number(picker.GetselectedId()));
-}
-
-void TDesignSearch::fillColumns()
-{
-    EColumnOrigen->clear();
-    for (const TableReference& reference : tablesOf(DBMemo1->toPlainText())) {
-        if (!isPlainIdentifier(reference.table))
-            continue;
-        try {
-            for (const Column& column :
-                 hostConnection().describe("select * from " + reference.table + " where 1 = 0 "))
-                EColumnOrigen->addItem(reference.alias + "." + column.name);
-        } catch (const DatabaseError&) {
-            // A part that names no table lists no columns.
-        }
-    }
-}
-
-void TDesignSearch::BSaveClick()
-{
-    clearSelection();
-    if (aSearchPanel)
-        aSearchPanel->SaveEditedToDatabase();
-    delete std::exchange(aSearchPanel, nullptr);
-    PageControl1->setCurrentWidget(tsTypes);
-}
-
-void TDesignSearch::BCancelClick()
-{
-    clearSelection();
-    delete std::exchange(aSearchPanel, nullptr);
-    PageControl1->setCurrentWidget(tsTypes);
 }
 
 } // namespace kzo::formdesigner

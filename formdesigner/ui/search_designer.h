@@ -24,20 +24,20 @@ class TDesignSearch : public Form {
 public:
     explicit TDesignSearch(QWidget* parent = nullptr);
 
-    DataSet& searchTypes() { return ZQSearchTypes; }
-    TSearchPanel* designSurface() const { return aSearchPanel; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The types page.
     QWidget* makeTypesPage();
-    QWidget* makeDetailPage();
     void afterInsert();
     void beforePost();
     void afterPost();
     QString currentName() const;
+    void pickTextId();
 
+    // The field page.
+    QWidget* makeDetailPage();
     void InitSearchEdit();
     void HandelEditorEvents();
     void ControlEnter(QWidget* control);
@@ -51,7 +51,6 @@ private:
     void BCopyAsNewClick();
     void BDeleteClick();
     void pickCaption();
-    void pickTextId();
     void fillColumns();
     void BSaveClick();
     void BCancelClick();
@@ -59,6 +58,7 @@ private:
     int nextFieldId() const;
     void newPanel();
 
+    // Script export and panel files.
     void BitBtn1Click();
     void BSAVEASClick();
     void bLoadClick();

@@ -2,32 +2,33 @@
 
 #include "platform/error.h"
 
+#include <algorithm>
+
 namespace kzo {
 namespace {
 
 constexpr char signature[] = "KZO-DATA 1";
 const QString nullText = QStringLiteral("\\N");
 
+// A character that a text cannot hold as it is in a line, and the letter that stands for it after a
+// backslash.
+struct Escape {
+    char16_t character;
+    char16_t letter;
+};
+constexpr Escape escapes[] = {{u'\\', u'\\'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'}};
+
 QString escaped(const QString& text)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += u"\\\\";
-            break;
-        case u'\t':
-            out += u"\\t";
-            break;
-        case u'\n':
-            out += u"\\n";
-            break;
-        case u'\r':
-            out += u"\\r";
-            break;
-        default:
+        const auto* escape = std::ranges::find(escapes, c.unicode(), &Escape::character);
+        if (escape == std::end(escapes)) {
             out += c;
+        } else {
+            out += u'\\';
+            out += QChar(escape->letter);
         }
     }
     return out;
@@ -44,22 +45,10 @@ QString unescaped(const QString& text)
         }
         if (++at == text.size())
             throw Error("een tekst eindigt op een losse \\");
-        switch (text[at].unicode()) {
-        case u'\\':
-            out += u'\\';
-            break;
-        case u't':
-            out += u'\t';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        default:
+        const auto* escape = std::ranges::find(escapes, text[at].unicode(), &Escape::letter);
+        if (escape == std::end(escapes))
             throw Error(QString("onbekend teken na \\: %1").arg(text[at]));
-        }
+        out += QChar(escape->character);
     }
     return out;
 }

@@ -6,13 +6,14 @@
 namespace kzo {
 
 int TDatabaseDebtorCreditorRoutines::AddRelation(AccountType type, const QString& name,
-                                                 Fields details)
+                                                 Fields details, Fields account)
 {
     const bool isDebtor = type == AccountType::Debtor;
     Transaction transaction(hostConnection());
+    account.push_back({"BOPENITEM", 1});
     const int id =
         TDataBaseRoutines::AddAccount(TDataBaseRoutines::GetUniqueAccountCode(isDebtor ? "D" : "C"),
-                                      name, type, {{"BOPENITEM", 1}});
+                                      name, type, std::move(account));
     details.push_back({"WACCOUNTID", id});
     hostConnection().insert(isDebtor ? "DEBTOR" : "CREDITOR", details);
     transaction.commit();

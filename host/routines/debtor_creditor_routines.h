@@ -7,8 +7,10 @@
 namespace kzo {
 
 struct TDatabaseDebtorCreditorRoutines {
-    // Gives the account id. The details are columns of DEBTOR or CREDITOR.
-    static int AddRelation(AccountType type, const QString& name, Fields details = {});
+    // Gives the id of the new open-item account. The details are columns of DEBTOR or CREDITOR,
+    // the account's further columns of ACCOUNT.
+    static int AddRelation(AccountType type, const QString& name, Fields details = {},
+                           Fields account = {});
     // The row of either table; empty for any other account.
     static Row LoadRelation(int accountId);
 

@@ -98,7 +98,6 @@ public:
     // Shows the forms of the edit type, or only the one of that name.
     void SetEditType(const QString& editType, const QString& formName, bool);
     void SetEditor(bool isDesign) { isDesign_ = isDesign; }
-    bool isEditor() const { return isDesign_; }
     TEditFormCollection& Forms() { return forms_; }
     // Under which the window of a page of this panel keeps its place.
     QString keyText() const { return "EDITPANEL_" + editType_; }

@@ -34,7 +34,6 @@ public:
     // Design: the fields are placed rather than searched, and no SQL of theirs runs. Items marked
     // Delete keep their place among the controls, hidden.
     void SetEditor(bool isDesign);
-    bool isEditor() const { return isDesign_; }
     const QString& typeName() const { return type_.name; }
     // Without loading anything.
     void setTypeName(const QString& name) { type_.name = name; }

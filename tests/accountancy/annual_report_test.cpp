@@ -1,7 +1,6 @@
 #include "accountancy/key_figures.h"
 #include "accountancy/report_generator.h"
 #include "accountancy/settings_files.h"
-#include "host/routines/database_routines.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/text/ansi.h"

@@ -1,4 +1,3 @@
-#include "host/routines/stock_routines.h"
 #include "host/ui/generic_search.h"
 #include "platform/text/formats.h"
 #include "tests/support/controls.h"

@@ -71,6 +71,12 @@ TEST_F(OrderImportTest, MakesDebtorsAndQuotesAndASecondRunAddsNothing)
     EXPECT_EQ(debtors(),
               (QStringList{"D00001|Jan Jansen|jan@voorbeeld.nl|Dorpsstraat 1|Zwolle|Kampen",
                            "D00002|Els|els@voorbeeld.nl|Dorpsstraat 1|Zwolle|null"}));
+    // A new customer's account is an open-item debtor account that links to itself.
+    EXPECT_EQ(select("select a.WACCOUNTTYPEID, a.WLINKACCOUNT - a.WACCOUNTID, a.BOPENITEM,"
+                     " a.BSUBACCOUNTS, a.BINACTIVE, d.WDEFAULTPRICETYPEID, d.WDUEDAYS,"
+                     " d.FCREDITLIMIT from ACCOUNT a join DEBTOR d using (WACCOUNTID)"
+                     " where a.SACCOUNTCODE = 'D00001'"),
+              QStringList{"1|0|1|0|0|2|30|0"});
     EXPECT_EQ(select("select WDOCLINEID, WSTOCKID, FQTYORDERED, FEXCLUSIVEAMT, FINCLUSIVEAMT,"
                      " FTAXAMOUNT, WTAXID from DOCLINE where WDOCID = 1 order by WDOCLINEID"),
               (QStringList{QString("2|%1|2.5|10|12.1|2.1|4").arg(bel),

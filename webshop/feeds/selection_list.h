@@ -11,7 +11,6 @@ class SortOrder {
 public:
     void chooseColumn(const QString& column);
     void applyTo(DataSet& rows) const;
-    const QString& indexFieldNames() const { return indexFieldNames_; }
 
 private:
     QString indexFieldNames_;
