@@ -59,6 +59,15 @@ std::optional<QString> errorIn(const QString& answer)
     return elementText(answer, "error");
 }
 
+std::optional<QString> stockUpdateFault(const QString& answer)
+{
+    if (auto error = errorIn(answer))
+        return error;
+    if (answer.lastIndexOf('<') > answer.lastIndexOf('>'))
+        return "Het antwoord van de winkel is afgebroken: " + answer;
+    return std::nullopt;
+}
+
 ShopService::ShopService(HttpClient& client, QString baseAddress)
     : client_(client), base_(std::move(baseAddress))
 {

@@ -27,6 +27,9 @@ QString digest(const QString& signedText);
 std::optional<QString> idIn(const QString& answer);
 // The text between "<error>" and "</error>" (or the end); nothing without "<error>".
 std::optional<QString> errorIn(const QString& answer);
+// Why a stock update failed: the shop's error, or an answer that ends inside a tag, which is one
+// cut short, perhaps before its "<error>" was complete. Nothing when the update went through.
+std::optional<QString> stockUpdateFault(const QString& answer);
 
 class ShopService {
 public:

@@ -111,6 +111,7 @@ TEST_F(ProductListTest, SendsTheImagesListAndArchiveAndAsksTheShopToReplaceItsLi
                         .replaceInStrings(QRegularExpression("^pk="),
                                           shop.url("/RPC/productlist/update?pk=")));
             }
+            EXPECT_THAT(textOf(form, "LResult"), HasText("artikelen geschreven naar"));
         });
     };
     exportWith("winkel", "publiek");
