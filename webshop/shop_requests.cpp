@@ -73,6 +73,8 @@ ShopService::ShopService(HttpClient& client, QString baseAddress)
 {
 }
 
+ShopService::ShopService(HttpClient& client) : client_(client) {}
+
 QString ShopService::requestIdAnswer(const QString& shopId)
 {
     return get("/RPC/id?shop=" + encoded(shopId)).text();
@@ -107,13 +109,18 @@ QString ShopService::replaceProductList(const ShopAccount& account, const QStrin
 
 QString ShopService::productListAddress(const ShopAccount& account, const QString& fileName) const
 {
-    return base_ + "/RPC/productlist/update?pk=" + account.publicKey + "&productlist="
+    return base() + "/RPC/productlist/update?pk=" + account.publicKey + "&productlist="
            + account.listNumber + "&shop=" + account.shopId + "&filename=" + fileName;
 }
 
 HttpResponse ShopService::get(const QString& pathAndQuery)
 {
-    return client_.get({.url = base_ + pathAndQuery});
+    return client_.get({.url = base() + pathAndQuery});
+}
+
+QString ShopService::base() const
+{
+    return base_.isEmpty() ? shopServiceAddress() : base_;
 }
 
 QString shopServiceAddress()

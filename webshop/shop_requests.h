@@ -35,6 +35,9 @@ class ShopService {
 public:
     // The base address is the service's scheme and host, without a slash at the end.
     ShopService(HttpClient& client, QString baseAddress);
+    // The address from services.ini, read at the first request, so that a job that sends nothing
+    // needs none.
+    explicit ShopService(HttpClient& client);
 
     // The answer of the request-id request, whole.
     QString requestIdAnswer(const QString& shopId);
@@ -49,6 +52,7 @@ public:
 
 private:
     HttpResponse get(const QString& pathAndQuery);
+    QString base() const;
 
     HttpClient& client_;
     QString base_;

@@ -84,6 +84,9 @@ TEST_F(SetupForm, ImportsPickedOrdersAndMovesTheSyncPoint)
     const QString file = folder.filePath("orders.xml");
     writeFile(file, documentOf({TestOrder{}}).toUtf8());
     openSettings([&](QDialog& form) {
+        // Without a private key nothing is asked of the shop, whose address is not even set.
+        click(form, "cbRpcDownload");
+        type(form, "EShopId", "S1");
         user.picksFile(file);
         click(form, "BProcessShopsales");
         EXPECT_THAT(textOf(form, "mlogOrders"), HasText("W10000 aangemaakt"));

@@ -204,7 +204,7 @@ ShopAccount TSetupMorvane::account() const
 
 ShopService TSetupMorvane::service()
 {
-    return ShopService(IdHTTP1, shopServiceAddress());
+    return ShopService(IdHTTP1);
 }
 
 void TSetupMorvane::BProcessShopsalesClick()
