@@ -65,7 +65,7 @@ QWidget* TDesignQuilmars::makeDetailPage()
                 hbox({button(link.GetTextLangNoAmp(726), "BSave", [this] { BSaveClick(); }),
                       button(link.GetTextLangNoAmp(2396), "BCancel", [this] { showTypesPage(); })}),
                 button(link.GetTextLangNoAmp(3551), "bGenOnTable", [this] { bGenOnTableClick(); }),
-                {makeInspector(), 1}}),
+                makeInspector(), stretch}),
           0},
          {ScrollBox1, 1}}));
     return page;
@@ -449,8 +449,10 @@ void TDesignQuilmars::pickCaption()
     ETranslaton->setProperty("tag", id);
     if (findSelected()) {
         if (QLabel* label =
-                aSearchPanel->Forms().items()[FoundIndex]->controls()[FoundSub].TextLabel)
+                aSearchPanel->Forms().items()[FoundIndex]->controls()[FoundSub].TextLabel) {
             label->setText(coreLink().GetTextLang(id));
+            label->adjustSize();
+        }
     }
 }
 

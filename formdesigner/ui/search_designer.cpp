@@ -434,8 +434,10 @@ void TDesignSearch::pickCaption()
     ETranslaton->setText(coreLink().GetTextLang(id));
     ETranslaton->setProperty("tag", id);
     if (const int index = findSelected(); index >= 0) {
-        if (QLabel* label = aSearchPanel->controls()[index].TextLabel)
+        if (QLabel* label = aSearchPanel->controls()[index].TextLabel) {
             label->setText(coreLink().GetTextLang(id));
+            label->adjustSize();
+        }
     }
 }
 

@@ -89,6 +89,7 @@ TEST_F(SetupForm, ImportsPickedOrdersAndMovesTheSyncPoint)
         type(form, "EShopId", "S1");
         user.picksFile(file);
         click(form, "BProcessShopsales");
+        EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir());
         EXPECT_THAT(textOf(form, "mlogOrders"), HasText("W10000 aangemaakt"));
         EXPECT_EQ(shownMoment(form), "20240305101112");
     });
