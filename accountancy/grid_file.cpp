@@ -1,6 +1,7 @@
 #include "accountancy/grid_file.h"
 
 #include "accountancy/settings.h"
+#include "host/core_link.h"
 
 #include <QFileInfo>
 
@@ -33,9 +34,11 @@ QString completedFileName(const QString& path, int filterIndex)
 
 std::optional<QString> exportToChosenFile(const Analysis& grid, Desktop& user)
 {
+    // Until a first export names a folder, the administration's save folder.
+    const QString folder = settings::exportFolder.read();
     const auto choice = user.chooseFileToSave(
         {.title = "Selecteer een ebstaand bestand of geef een bestandsnaam in.",
-         .start = settings::exportFolder.read(),
+         .start = folder.isEmpty() ? coreLink().GetLocalSaveDir() : folder,
          .filter = "XML|*.xml|HTML|*.html;*htm|Excel|*.xls|Text|*.txt",
          .filterIndex = 3});
     if (!choice)

@@ -17,7 +17,6 @@
 namespace kzo::webshop {
 namespace {
 
-constexpr char listFileName[] = "kzOprodlijst.csv";
 const char* const imageExtensions[] = {".jpg", ".bmp", ".gif", ".png"};
 
 QString amount(Decimal number)
@@ -152,8 +151,8 @@ QString ProductExport::proposedFile() const
     return coreLink().GetLocalSaveDir() + listFileName;
 }
 
-void ProductExport::run(const QString& file, FtpClient& client, HttpClient& http, Log& log,
-                        Progress& progress) const
+qsizetype ProductExport::run(const QString& file, FtpClient& client, HttpClient& http, Log& log,
+                             Progress& progress) const
 {
     if (!ftp.login.user.isEmpty()) {
         client.disconnect();
@@ -164,11 +163,13 @@ void ProductExport::run(const QString& file, FtpClient& client, HttpClient& http
     ProductList::ImageUpload upload;
     if (client.connected() && uploadImages)
         upload = [&](const QString& image, const QString& remote) { client.put(image, remote); };
-    writeLines(file, list.lines(progress, upload));
+    const QStringList lines = list.lines(progress, upload);
+    writeLines(file, lines);
+    const qsizetype items = lines.size() - 1;
 
     if (account.shopId.isEmpty() || account.listNumber.isEmpty() || !uploadList
         || !client.connected())
-        return;
+        return items;
     const QString archive =
         QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName() + ".zip";
     packFile(archive, file);
@@ -177,6 +178,7 @@ void ProductExport::run(const QString& file, FtpClient& client, HttpClient& http
     ShopService service(http, shopServiceAddress());
     log.replaceAll(service.replaceProductList(account, archiveName));
     log.add(service.productListAddress(account, this->list.imageBaseUrl + archiveName));
+    return items;
 }
 
 } // namespace kzo::webshop

@@ -12,6 +12,9 @@
 
 namespace kzo::webshop {
 
+// The list's file in the save folder, where the shop's upload takes it from.
+inline constexpr char listFileName[] = "kzOprodlijst.csv";
+
 inline constexpr char productListHeader[] =
     "artikelcode;artikelnaam;prijs;btw;aantal;omschrijving;producent;group1;groep2;gewichtnetto;"
     "gewichtbruto;extraomschrijving;foto";
@@ -78,9 +81,10 @@ struct ProductExport {
 
     // The file in the save folder when the shop takes the list; else empty, and the user picks.
     QString proposedFile() const;
-    // The shop's address is needed only once the list is written and on the FTP server.
-    void run(const QString& file, FtpClient& ftp, HttpClient& http, Log& log,
-             Progress& progress) const;
+    // The shop's address is needed only once the list is written and on the FTP server. Gives
+    // the number of items written.
+    qsizetype run(const QString& file, FtpClient& ftp, HttpClient& http, Log& log,
+                  Progress& progress) const;
 };
 
 } // namespace kzo::webshop

@@ -59,10 +59,21 @@ std::optional<QString> errorIn(const QString& answer)
     return elementText(answer, "error");
 }
 
+std::optional<QString> stockUpdateFault(const QString& answer)
+{
+    if (auto error = errorIn(answer))
+        return error;
+    if (answer.lastIndexOf('<') > answer.lastIndexOf('>'))
+        return "Het antwoord van de winkel is afgebroken: " + answer;
+    return std::nullopt;
+}
+
 ShopService::ShopService(HttpClient& client, QString baseAddress)
     : client_(client), base_(std::move(baseAddress))
 {
 }
+
+ShopService::ShopService(HttpClient& client) : client_(client) {}
 
 QString ShopService::requestIdAnswer(const QString& shopId)
 {
@@ -98,13 +109,18 @@ QString ShopService::replaceProductList(const ShopAccount& account, const QStrin
 
 QString ShopService::productListAddress(const ShopAccount& account, const QString& fileName) const
 {
-    return base_ + "/RPC/productlist/update?pk=" + account.publicKey + "&productlist="
+    return base() + "/RPC/productlist/update?pk=" + account.publicKey + "&productlist="
            + account.listNumber + "&shop=" + account.shopId + "&filename=" + fileName;
 }
 
 HttpResponse ShopService::get(const QString& pathAndQuery)
 {
-    return client_.get({.url = base_ + pathAndQuery});
+    return client_.get({.url = base() + pathAndQuery});
+}
+
+QString ShopService::base() const
+{
+    return base_.isEmpty() ? shopServiceAddress() : base_;
 }
 
 QString shopServiceAddress()

@@ -27,11 +27,17 @@ QString digest(const QString& signedText);
 std::optional<QString> idIn(const QString& answer);
 // The text between "<error>" and "</error>" (or the end); nothing without "<error>".
 std::optional<QString> errorIn(const QString& answer);
+// Why a stock update failed: the shop's error, or an answer that ends inside a tag, which is one
+// cut short, perhaps before its "<error>" was complete. Nothing when the update went through.
+std::optional<QString> stockUpdateFault(const QString& answer);
 
 class ShopService {
 public:
     // The base address is the service's scheme and host, without a slash at the end.
     ShopService(HttpClient& client, QString baseAddress);
+    // The address from services.ini, read at the first request, so that a job that sends nothing
+    // needs none.
+    explicit ShopService(HttpClient& client);
 
     // The answer of the request-id request, whole.
     QString requestIdAnswer(const QString& shopId);
@@ -46,6 +52,7 @@ public:
 
 private:
     HttpResponse get(const QString& pathAndQuery);
+    QString base() const;
 
     HttpClient& client_;
     QString base_;

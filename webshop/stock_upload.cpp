@@ -78,7 +78,8 @@ void uploadStock(ShopService& service, const ShopAccount& account, Log& log, Pro
         // The key is signed, never logged.
         log.add(account.shopId + code + value + requestId);
         log.add(digest(account.shopId + account.stockKey + code + value + requestId));
-        if (const auto error = errorIn(service.updateStock(account, code, value, requestId)))
+        if (const auto error =
+                stockUpdateFault(service.updateStock(account, code, value, requestId)))
             throw Error(*error);
     }
     db.execute("delete from AUTO_UPDATE_STOCK where WAUTO_UPDATE_ID <= ?", {highest});

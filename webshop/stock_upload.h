@@ -24,7 +24,8 @@ Availability availabilityOf(int stockId, Decimal onHand);
 // "0.########" with "." as separator.
 QString stockValue(Decimal quantity);
 
-// Sends every logged item of the list; an "<error>" answer stops the run and keeps the log.
+// Sends every logged item of the list; an "<error>" answer, or one cut off inside a tag, stops the
+// run and keeps the log.
 void uploadStock(ShopService& service, const ShopAccount& account, Log& log, Progress& progress);
 
 } // namespace kzo::webshop

@@ -61,7 +61,7 @@ QWidget* TDesignQuilmars::makeDetailPage()
                                  hbox({button(text(726), "BSave", [this] { BSaveClick(); }),
                                        button(text(2396), "BCancel", [this] { showTypesPage(); })}),
                                  button(text(3551), "bGenOnTable", [this] { bGenOnTableClick(); }),
-                                 {makeInspector(), 1}}),
+                                 makeInspector(), stretch}),
                            0},
                           {ScrollBox1, 1}}));
     return page;
@@ -431,8 +431,10 @@ void TDesignQuilmars::pickCaption()
     const int id = chooseCaption(this, ETranslaton);
     if (findSelected()) {
         if (QLabel* label =
-                aSearchPanel->Forms().items()[FoundIndex]->controls()[FoundSub].TextLabel)
+                aSearchPanel->Forms().items()[FoundIndex]->controls()[FoundSub].TextLabel) {
             label->setText(coreLink().GetTextLang(id));
+            label->adjustSize();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "formdesigner/design_script.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/form_designer.h"
+#include "host/core_link.h"
 #include "platform/ui/guard.h"
 
 #include <QApplication>
@@ -13,9 +14,13 @@
 namespace kzo::formdesigner {
 namespace {
 
-const FileRequest dataFile{.title = "Gegevens van het formulier",
-                           .filter = "Gegevens|*.kzodata|Alle bestanden|*.*",
-                           .defaultSuffix = "kzodata"};
+FileRequest dataFile()
+{
+    return {.title = "Gegevens van het formulier",
+            .start = coreLink().GetLocalSaveDir(),
+            .filter = "Gegevens|*.kzodata|Alle bestanden|*.*",
+            .defaultSuffix = "kzodata"};
+}
 
 } // namespace
 
@@ -36,7 +41,7 @@ void TDesignQuilmars::BitBtn1Click()
 void TDesignQuilmars::exportData()
 {
     StopImp = false;
-    const auto file = desktop().chooseFileToSave(dataFile);
+    const auto file = desktop().chooseFileToSave(dataFile());
     if (!file || ZQEditForms.isEmpty())
         return;
     clearSelection();
@@ -48,7 +53,7 @@ void TDesignQuilmars::exportData()
 void TDesignQuilmars::importData()
 {
     StopImp = false;
-    const auto file = desktop().chooseFileToOpen(dataFile);
+    const auto file = desktop().chooseFileToOpen(dataFile());
     if (!file || ZQEditForms.isEmpty())
         return;
     clearSelection();

@@ -1,6 +1,7 @@
 // The search designer's script export and panel files.
 #include "formdesigner/design_script.h"
 #include "formdesigner/ui/search_designer.h"
+#include "host/core_link.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -9,9 +10,13 @@
 namespace kzo::formdesigner {
 namespace {
 
-const FileRequest panelFile{.title = "Zoekscherm",
-                            .filter = "Zoekschermen|*.kzosearch|Alle bestanden|*.*",
-                            .defaultSuffix = "kzosearch"};
+FileRequest panelFile()
+{
+    return {.title = "Zoekscherm",
+            .start = coreLink().GetLocalSaveDir(),
+            .filter = "Zoekschermen|*.kzosearch|Alle bestanden|*.*",
+            .defaultSuffix = "kzosearch"};
+}
 
 } // namespace
 
@@ -28,7 +33,7 @@ void TDesignSearch::BSAVEASClick()
 {
     if (ZQSearchTypes.isEmpty())
         return;
-    const auto file = desktop().chooseFileToSave(panelFile);
+    const auto file = desktop().chooseFileToSave(panelFile());
     if (!file)
         return;
     newPanel();
@@ -43,7 +48,7 @@ void TDesignSearch::bLoadClick()
 {
     if (ZQSearchTypes.isEmpty())
         return;
-    const auto file = desktop().chooseFileToOpen(panelFile);
+    const auto file = desktop().chooseFileToOpen(panelFile());
     if (!file)
         return;
     TSearchPanel loaded;

@@ -298,8 +298,10 @@ void TDesignSearch::pickCaption()
 {
     const int id = chooseCaption(this, ETranslaton);
     if (const int index = findSelected(); index >= 0) {
-        if (QLabel* label = aSearchPanel->controls()[index].TextLabel)
+        if (QLabel* label = aSearchPanel->controls()[index].TextLabel) {
             label->setText(coreLink().GetTextLang(id));
+            label->adjustSize();
+        }
     }
 }
 

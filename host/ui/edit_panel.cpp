@@ -5,6 +5,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/layouts.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 
@@ -320,11 +321,16 @@ void TEditFormCollection::Cancel()
         item->Cancel();
 }
 
-TEditPanel::TEditPanel() : column_(new QVBoxLayout)
+TEditPanel::TEditPanel()
+    : column_(new QVBoxLayout),
+      noForms_(named<QLabel>("LNoForms", "Hier zijn nog geen extra velden ontworpen."))
 {
     setObjectName("AEditForm");
     auto* inside = new QWidget;
     inside->setLayout(column_);
+    noForms_->setParent(inside);
+    noForms_->setEnabled(false);
+    noForms_->hide();
     auto* scroll = named<QScrollArea>("sbForms");
     scroll->setWidget(inside);
     scroll->setWidgetResizable(true);
@@ -342,6 +348,8 @@ void TEditPanel::SetEditType(const QString& editType, const QString& formName, b
         forms_.items().append(item);
         column_->addWidget(item);
     }
+    noForms_->setVisible(forms_.items().isEmpty() && !isDesign_);
+    column_->addWidget(noForms_);
     column_->addStretch(1);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -95,7 +96,8 @@ class TEditPanel : public QWidget {
 public:
     TEditPanel();
 
-    // Shows the forms of the edit type, or only the one of that name.
+    // Shows the forms of the edit type, or only the one of that name; outside design, a type
+    // without forms says so.
     void SetEditType(const QString& editType, const QString& formName, bool);
     void SetEditor(bool isDesign) { isDesign_ = isDesign; }
     TEditFormCollection& Forms() { return forms_; }
@@ -112,6 +114,7 @@ private:
 
     TEditFormCollection forms_;
     QVBoxLayout* column_;
+    QLabel* noForms_;
     QString editType_;
     bool isDesign_ = false;
 };

@@ -47,7 +47,12 @@ TSearchPanel::TSearchPanel() : surface_(new FieldSurface)
     setObjectName("aSearchPanel");
     setLayout(hbox({surface_,
                     vbox({button("&Zoeken", "bSearch", [this] { search(); }),
-                          button("&Wissen", "bClearSearch", [this] { clear(); }), stretch}),
+                          button("&Wissen", "bClearSearch",
+                                 [this] {
+                                     clear();
+                                     search();
+                                 }),
+                          stretch}),
                     stretch}));
     layout()->setContentsMargins({});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -1,5 +1,5 @@
 // A search screen built from a designed search type: its fields, with buttons to search and to
-// start afresh. Enter in a field searches too.
+// start afresh (the fields emptied and searched again). Enter in a field searches too.
 #pragma once
 
 #include "host/design/search_type.h"

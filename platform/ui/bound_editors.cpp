@@ -130,8 +130,11 @@ void bindEditor(QCheckBox* editor, DataSet& data, const QString& column)
 
 void bindEditor(QComboBox* editor, DataSet& data, const QString& column)
 {
-    on(editor, &QComboBox::activated, &data,
-       [=, &data](int index) { store(data, column, valueOfItem(*editor, index)); });
+    // What can be typed is text: an entry's data only describes it.
+    on(editor, &QComboBox::activated, &data, [=, &data](int index) {
+        store(data, column,
+              editor->isEditable() ? Value(editor->itemText(index)) : valueOfItem(*editor, index));
+    });
     if (editor->isEditable())
         return bindEditor(editor->lineEdit(), data, column);
     follow(data, editor, [=, &data] {

@@ -187,6 +187,10 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
          {std::pair{"uren.xml", 1}, {"uren.html", 2}, {"uren", 3}, {"uren.txt", 4}}) {
         user.picksFile(folder.filePath(name), index);
         click(form, "BitBtn3");
+        // The first export starts in the save folder, the others where the last one went.
+        if (index == 1) {
+            EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir());
+        }
     }
     EXPECT_EQ(user.lastFileRequest.filter, "XML|*.xml|HTML|*.html;*htm|Excel|*.xls|Text|*.txt");
     EXPECT_EQ(user.lastFileRequest.filterIndex, 3);

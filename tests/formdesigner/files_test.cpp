@@ -121,6 +121,7 @@ TEST_F(DesignFiles, ASearchScriptAndAPanelFileCarryTheTypeOver)
         script = textOf(window, "Memo1");
         user.picksFile(file);
         click(window, "BSAVEAS");
+        EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir());
 
         writeFile(damaged, readFile(file).chopped(20));
         clickCell(window, "DBGrid1", 1);
@@ -175,6 +176,7 @@ TEST_F(DesignFiles, DataComesBackAsItWasAndADamagedFileChangesNothing)
     user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
         user.picksFile(file);
         click(window, "BitBtn2");
+        EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir());
         EXPECT_EQ(textOf(window, "Lprogress"), "Formulieren ontwerpen 2500 / 2500");
         db().execute("delete from XCONTACT where WXCONTACT_ID > 1000");
         db().execute("update XCONTACT set SNAME = 'anders'");

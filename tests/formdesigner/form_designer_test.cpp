@@ -253,7 +253,9 @@ TEST_F(FormDesigner, KeepsPendingEditsWhenAnotherFieldIsSelectedAndShowsANewCapt
             click(picker, "bOk");
         });
         click(window, "Button1");
-        EXPECT_EQ(control<QLabel>(window, "SFIRST_LABEL").text(), "Roepnaam");
+        const auto& caption = control<QLabel>(window, "SFIRST_LABEL");
+        EXPECT_EQ(caption.text(), "Roepnaam");
+        EXPECT_GE(caption.width(), caption.sizeHint().width()) << "the new caption is not cut";
         QTest::mouseClick(&control<QWidget>(window, "SSECOND"), Qt::LeftButton);
         EXPECT_EQ(textOf(window, "ETop"), "20");
         EXPECT_EQ(textOf(window, "cbControls"), "2 SSECOND") << "the list follows the selection";

@@ -208,6 +208,11 @@ TEST_F(ExtraFieldsPage, EveryKindOfPageShowsTheFormsOfItsTable)
     EXPECT_NE(first->widget().objectName(), second->widget().objectName());
     second->send("REINIT=DOCHEAD");
     EXPECT_EQ(second->widget().findChildren<QWidget*>("Form_F1").size(), 1);
+    const auto noForms = [&] { return second->widget().findChild<QWidget*>("LNoForms"); };
+    EXPECT_TRUE(noForms()->isHidden());
+    // A kind of record without designed forms says so rather than showing an empty page.
+    second->send("REINIT=SYSVARS");
+    EXPECT_FALSE(noForms()->isHidden());
 }
 
 } // namespace

@@ -94,6 +94,19 @@ TEST_F(Search, EveryKindOfFieldNarrowsTheResult)
     click(form, "bSearch");
 }
 
+TEST_F(Search, ClearingStartsAfreshAndShowsEverything)
+{
+    define("THING.CODE", "S", {}, "E");
+    TGenSearch form;
+    form.Init("THINGS");
+    type(form, "CODE", "AB");
+    click(form, "bSearch");
+    ASSERT_EQ(rowsOf(form, "gridResult").join(u','), "1,2");
+    click(form, "bClearSearch");
+    EXPECT_EQ(form.searchPanel().GetClause(), "");
+    EXPECT_EQ(rowsOf(form, "gridResult").join(u','), "1,2,3");
+}
+
 TEST_F(Search, RemembersItsValuesAndSearchesOnOk)
 {
     define("CODE", "S");

@@ -6,6 +6,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/scripted_user.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -57,6 +58,20 @@ TEST_F(Editing, TextThatIsNoNumberIsReportedAndTheOldValueReturns)
     user.reads("'3x' is geen geldig getal");
     type(window, "price", "3x");
     EXPECT_EQ(textOf(window, "price"), "3,00");
+}
+
+// A list whose entries carry data stores the data; one that takes typing stores what it shows.
+TEST_F(Editing, AComboBoxStoresItsDataOrTheTextThatCanBeTyped)
+{
+    for (const bool editable : {false, true}) {
+        QComboBox box;
+        box.setEditable(editable);
+        box.addItem("a", 1);
+        box.addItem("kies", 2);
+        bindEditor(&box, items, "NAME");
+        Q_EMIT box.activated(1);
+        EXPECT_EQ(items["NAME"].toText(), editable ? "kies" : "2") << editable;
+    }
 }
 
 TEST_F(Editing, TheGridEditsAddsAndRemovesRows)

@@ -93,6 +93,7 @@ protected:
                 fill(setup);
                 user.picksFile(file);
                 click(setup, "Button1");
+                EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir() + "feed.csv");
                 log = textOf(setup, "MLog");
                 result = textOf(setup, "LResult");
             });

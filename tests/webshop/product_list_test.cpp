@@ -111,6 +111,7 @@ TEST_F(ProductListTest, SendsTheImagesListAndArchiveAndAsksTheShopToReplaceItsLi
                         .replaceInStrings(QRegularExpression("^pk="),
                                           shop.url("/RPC/productlist/update?pk=")));
             }
+            EXPECT_THAT(textOf(form, "LResult"), HasText("artikelen geschreven naar"));
         });
     };
     exportWith("winkel", "publiek");
@@ -157,6 +158,7 @@ TEST_F(ProductListTest, WithoutAShopTheUserPicksTheFile)
         click(form, "Button2");
     });
     EXPECT_EQ(user.lastFileRequest.defaultSuffix, "csv");
+    EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir() + "kzOprodlijst.csv");
     EXPECT_THAT(readTextFile(file), HasText("BEL;Fietsbel;"));
     EXPECT_FALSE(QFile::exists(folder.filePath("lijst.zip")));
 }

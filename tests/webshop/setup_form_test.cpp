@@ -84,8 +84,12 @@ TEST_F(SetupForm, ImportsPickedOrdersAndMovesTheSyncPoint)
     const QString file = folder.filePath("orders.xml");
     writeFile(file, documentOf({TestOrder{}}).toUtf8());
     openSettings([&](QDialog& form) {
+        // Without a private key nothing is asked of the shop, whose address is not even set.
+        click(form, "cbRpcDownload");
+        type(form, "EShopId", "S1");
         user.picksFile(file);
         click(form, "BProcessShopsales");
+        EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir());
         EXPECT_THAT(textOf(form, "mlogOrders"), HasText("W10000 aangemaakt"));
         EXPECT_EQ(shownMoment(form), "20240305101112");
     });

@@ -119,6 +119,23 @@ TEST(TruncatedAnswer, OfTheShopGivesNoTextBeyondIt)
     }
 }
 
+// A stock answer cut inside its error element, or inside any tag, is no success: the run stops and
+// the item is sent again next time. Cut before its first tag, it reads as the plain "ok" of a
+// success, which only the transport's length check can tell apart.
+TEST(TruncatedAnswer, OfAStockUpdateCutInATagIsAFault)
+{
+    const QString whole = "ok<error>Ongeldige handtekening</error>";
+    ASSERT_EQ(stockUpdateFault(whole), "Ongeldige handtekening");
+    EXPECT_EQ(stockUpdateFault("ok"), std::nullopt);
+    EXPECT_EQ(stockUpdateFault("<result>1</result>"), std::nullopt);
+    for (const QByteArray& cut : cutsOf(whole.toUtf8())) {
+        if (cut.size() <= 2)
+            continue;
+        EXPECT_NE(stockUpdateFault(decodeText(cut)), std::nullopt) << cut.constData();
+    }
+    EXPECT_THAT(*stockUpdateFault("ok<err"), HasText("afgebroken"));
+}
+
 // A stored sync point that was cut falls back to the first one, so the next download asks for
 // more orders rather than fewer; orders already imported add nothing.
 TEST(TruncatedSyncPoint, FallsBackToTheStart)

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,14 +124,16 @@ QWidget* TSetupMorvane::productsPage()
     rows->addRow("Prijzen van debiteur", EAccount);
     rows->addRow(cbUPload);
     rows->addRow(cbUploadImages);
+    LResult = named<QLabel>("LResult");
     auto* page = named<QWidget>("TabSheet1");
-    page->setLayout(
-        vbox({hbox({button("Selecteer artikelen voor export naar de website", "BSelectItems",
-                           [this] { BSelectItemsClick(); }),
-                    stretch}),
-              {Mlog, 1},
-              rows,
-              hbox({stretch, button("Maak export aan", "Button2", [this] { Button2Click(); })})}));
+    page->setLayout(vbox({hbox({button("Selecteer artikelen voor export naar de website",
+                                       "BSelectItems", [this] { BSelectItemsClick(); }),
+                                stretch}),
+                          {Mlog, 1},
+                          rows,
+                          hbox({LResult, stretch, button("Maak export aan", "Button2", [this] {
+                                    Button2Click();
+                                })})}));
     return page;
 }
 
@@ -201,7 +204,7 @@ ShopAccount TSetupMorvane::account() const
 
 ShopService TSetupMorvane::service()
 {
-    return ShopService(IdHTTP1, shopServiceAddress());
+    return ShopService(IdHTTP1);
 }
 
 void TSetupMorvane::BProcessShopsalesClick()
@@ -226,8 +229,9 @@ bool TSetupMorvane::importOrders(int sourceType)
         file = downloaded;
     }
     if (file.isEmpty()) {
-        const auto chosen = desktop().chooseFileToOpen(
-            {.title = "Bestellingen", .filter = "XML|*.xml|Alle bestanden|*.*"});
+        const auto chosen = desktop().chooseFileToOpen({.title = "Bestellingen",
+                                                        .start = coreLink().GetLocalSaveDir(),
+                                                        .filter = "XML|*.xml|Alle bestanden|*.*"});
         if (!chosen)
             return false;
         file = chosen->path;
@@ -278,14 +282,20 @@ void TSetupMorvane::Button2Click()
     const ProductExport job = productExport();
     QString file = job.proposedFile();
     if (file.isEmpty()) {
-        const auto chosen = desktop().chooseFileToSave(
-            {.title = "Product lijst", .filter = "CSV|*.csv", .defaultSuffix = "csv"});
+        const auto chosen =
+            desktop().chooseFileToSave({.title = "Product lijst",
+                                        .start = coreLink().GetLocalSaveDir() + listFileName,
+                                        .filter = "CSV|*.csv",
+                                        .defaultSuffix = "csv"});
         if (!chosen)
             return;
         file = chosen->path;
     }
+    LResult->clear();
     MemoLog log(Mlog);
-    job.run(file, IdFTP1, IdHTTP1, log, progress);
+    const qsizetype items = job.run(file, IdFTP1, IdHTTP1, log, progress);
+    LResult->setText(
+        QString("%1 artikelen geschreven naar %2").arg(items).arg(QDir::toNativeSeparators(file)));
 }
 
 void TSetupMorvane::BSelectItemsClick()

@@ -82,6 +82,7 @@ private:
     QLineEdit* EPubliekeSleutel;
     QLineEdit* EProductLijstNr;
     QLabel* LStockList;
+    QLabel* LResult;
 };
 
 } // namespace kzo::webshop

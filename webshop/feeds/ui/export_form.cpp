@@ -145,10 +145,11 @@ void TfmExpZentrada::Button1Click()
 
     MLog->clear();
     LResult->clear();
-    const auto file = desktop().chooseFileToSave({.title = "Export",
-                                                  .start = listName_ + ".csv",
-                                                  .filter = "CSV|*.csv",
-                                                  .defaultSuffix = "csv"});
+    const auto file =
+        desktop().chooseFileToSave({.title = "Export",
+                                    .start = coreLink().GetLocalSaveDir() + listName_ + ".csv",
+                                    .filter = "CSV|*.csv",
+                                    .defaultSuffix = "csv"});
     if (!file)
         return;
     const Feed feed = buildFeed(settings, listName_);
