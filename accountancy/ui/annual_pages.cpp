@@ -192,8 +192,15 @@ void AnnualPages::pcGraphsChange()
 
 void AnnualPages::drawRatios()
 {
-    DBChart5->display(barChart("2 jaren vergelijking", figures_.amounts, Marks::None));
-    DBChart6->display(barChart("Ratios", figures_.ratios, Marks::Values));
+    // Two charts share the page: a smaller legend keeps their labels whole.
+    const auto shown = [](ChartView* view, Chart chart) {
+        QFont font = chart->legend()->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        chart->legend()->setFont(font);
+        view->display(std::move(chart));
+    };
+    shown(DBChart5, barChart("2 jaren vergelijking", figures_.amounts, Marks::None));
+    shown(DBChart6, barChart("Ratios", figures_.ratios, Marks::Values));
 }
 
 // Its errors reach the generator, which stops at them.

@@ -1,3 +1,4 @@
+#include "accountancy/settings_files.h"
 #include "host/routines/database_routines.h"
 #include "platform/io/files.h"
 #include "tests/support/test_administration.h"
@@ -67,6 +68,14 @@ TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
     ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
     EXPECT_EQ(readTextFile(folder.filePath("kantoor/Wintral.ini")), "ADMINDB=True\r\n");
     EXPECT_EQ(readTextFile(folder.filePath("Wintral.ini")), "TIMEREG=True\r\n");
+    // The checks of the time-registration window open on this year.
+    accountancy::IniFile programFile(folder.filePath("program/Wintral.ini"));
+    ASSERT_TRUE(programFile.load());
+    accountancy::ProgramSettings program;
+    program.readFrom(programFile);
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(program.from, QDate(year, 1, 1));
+    EXPECT_EQ(program.to, QDate(year, 12, 31));
     open("kantoor");
     EXPECT_EQ(select("select SDESCRIPTION from ACCOUNT where WACCOUNTTYPEID = 1 order by 1"),
               (QStringList{"Bakkerij De Korenschoof", "Het Vlotte Wiel"}));

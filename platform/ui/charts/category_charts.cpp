@@ -118,6 +118,8 @@ QBarCategoryAxis* categoryAxis(const QStringList& categories)
     return axis;
 }
 
+constexpr double smallestMark = 6; // points
+
 // Writes each bar's value at its end.
 class BarMarks : public QGraphicsItem {
 public:
@@ -131,7 +133,17 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        const QFontMetricsF metrics(painter->font());
+        // A mark no wider than its bar, so that the marks of neighbouring bars never overlap.
+        const double barWidth = chart_.mapToPosition({1, 0}).x() - chart_.mapToPosition({0, 0}).x();
+        QFont font = painter->font();
+        for (const QPointF end : ends_) {
+            const QString text = QLocale().toString(end.y() + 0.0, 'f', 1);
+            const double width = QFontMetricsF(font).horizontalAdvance(text);
+            if (width > barWidth && barWidth > 0)
+                font.setPointSizeF(std::max(smallestMark, font.pointSizeF() * barWidth / width));
+        }
+        painter->setFont(font);
+        const QFontMetricsF metrics(font);
         for (const QPointF end : ends_) {
             const QString text = QLocale().toString(end.y() + 0.0, 'f', 1);
             painter->drawText(chart_.mapToPosition(end)
