@@ -29,8 +29,7 @@ void KZOPLUGINENABLED(const char16_t*, char16_t** buffer, std::int32_t* number)
 std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const char16_t*,
                            std::intptr_t)
 {
-    auto* owner = DMQXCoreLink ? qobject_cast<QWidget*>(DMQXCoreLink->HostApplication()) : nullptr;
-    return std::int32_t(TMainWintral(owner).run());
+    return std::int32_t(TMainWintral().run());
 }
 
 PageHandle KZOAddEditItemToGenKzo(std::intptr_t, const char16_t*)
