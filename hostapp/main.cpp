@@ -12,6 +12,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+
 using namespace kzo;
 
 namespace {
@@ -23,6 +25,17 @@ void speakDutch(QTranslator& translator)
     if (translator.load("qtbase_nl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
 }
+
+// Once a signal has stopped the database engine, what the plug-ins still report while their
+// windows close goes to the terminal: nobody is left to answer a message, and the host must end.
+class ClosingDesktop : public QtDesktop {
+public:
+    ModalResult ask(const QString& text, MessageType, Buttons buttons) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return buttons == Buttons::Ok ? ModalResult::Ok : ModalResult::No;
+    }
+};
 
 } // namespace
 
@@ -46,15 +59,21 @@ int main(int argc, char** argv)
 
     QtDesktop screen;
     installDesktop(&screen);
+    ClosingDesktop closing;
     std::unique_ptr<TDMQXCoreLink> link;
     Host host(folder.path(),
               filesMatching(QApplication::applicationDirPath() + "/../plugins", "*.kz5"), link);
     QObject::connect(&host.mainWindow(), &MainWindow::closed, &application,
                      [] { QApplication::exit(); });
     // Ctrl+C or a kill has stopped the database engine: the host ends too.
-    whenTheEngineIsStoppedBySignal([] {
+    whenTheEngineIsStoppedBySignal([&closing] {
         QMetaObject::invokeMethod(
-            qApp, [] { QApplication::exit(1); }, Qt::QueuedConnection);
+            qApp,
+            [&closing] {
+                installDesktop(&closing);
+                QApplication::exit(1);
+            },
+            Qt::QueuedConnection);
     });
     host.mainWindow().show();
     runGuarded([&] { host.openAdministration({.database = QFileInfo(file).absoluteFilePath()}); });

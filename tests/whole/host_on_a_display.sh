@@ -52,13 +52,22 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
     cat "$DATA/host.log"
     [ $status = 0 ] || exit $status
 
-    # Ctrl+C in its terminal ends the host too, though the database engine takes the signal.
+    # Ctrl+C in its terminal ends the host too, though the database engine takes the signal, and
+    # the time registration, last at the left, cannot store its session then.
     "$HOST" --data "$DATA" >"$DATA/host.log" 2>&1 &
     pid=$!
+    main=
     for _ in $(seq 150); do
-        windows | grep -q " kzohost$" && break
+        main=$(windows | awk "/ kzohost\$/ { print \$1; exit }")
+        [ -z "$main" ] || break
         sleep 0.1
     done
+    xdotool mousemove --window "$main" 60 42 click 1 key End
+    for _ in $(seq 100); do
+        windows | grep -q " tidora " && break
+        sleep 0.1
+    done
+    windows | grep -q " tidora " || { windows; echo "No time registration"; exit 1; }
     kill -INT $pid
     for _ in $(seq 100); do
         kill -0 $pid 2>/dev/null || exit 0
