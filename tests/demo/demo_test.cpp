@@ -92,7 +92,9 @@ TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
         void at(qint64) override {}
     } quiet;
     webshop::OrderImport import(quiet, quiet, {webshop::settings::defaultItem.read(), 0});
-    EXPECT_EQ(import.run(readTextFile(orders), {}), QDateTime({2024, 3, 2}, {16, 45, 3}));
+    // The orders are of the last two days.
+    EXPECT_EQ(import.run(readTextFile(orders), {}),
+              QDateTime(QDate::currentDate().addDays(-1), {16, 45, 3}));
     // The first customer is a debtor already; the second becomes a new one.
     EXPECT_EQ(select("select h.SDOCNO, a.SACCOUNTCODE, count(*) from DOCHEAD h"
                      " join ACCOUNT a using (WACCOUNTID) join DOCLINE l using (WDOCID)"
