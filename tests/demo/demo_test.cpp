@@ -1,3 +1,4 @@
+#include "accountancy/settings_files.h"
 #include "host/routines/database_routines.h"
 #include "platform/io/files.h"
 #include "tests/support/test_administration.h"
@@ -74,6 +75,14 @@ TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
     EXPECT_EQ(times.queryValue("select count(*) from BOOKS_LOG where BBILLED = 0").toInt(), 10);
     EXPECT_EQ(times.queryValue("select SBOOKSNAME from BOOKS_ENTRY where WBOOKSID = 1").toText(),
               folder.filePath("demo.fdb").toUpper());
+
+    accountancy::IniFile program(folder.filePath("program/Wintral.ini"));
+    ASSERT_TRUE(program.load());
+    accountancy::ProgramSettings period;
+    period.readFrom(program);
+    const int lastYear = QDate::currentDate().year() - 1;
+    EXPECT_EQ(period.from, QDate(lastYear, 1, 1));
+    EXPECT_EQ(period.to, QDate(lastYear, 12, 31));
 }
 
 TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
