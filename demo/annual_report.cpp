@@ -3,6 +3,7 @@
 #include "accountancy/settings_files.h"
 #include "demo/demo.h"
 #include "host/codes.h"
+#include "platform/desktop.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/text/ansi.h"
@@ -34,6 +35,17 @@ void addYearEnd()
     settings.set("BATCH", QString::number(standard::generalJournal));
     settings.setFlag("ADMINDB", false);
     settings.save();
+
+    // The checks and the annual report open on last year, whose books are complete.
+    accountancy::IniFile program = accountancy::IniFile::program();
+    accountancy::ProgramSettings period;
+    if (program.load())
+        period.readFrom(program);
+    const int lastYear = desktop().today().year() - 1;
+    period.from = QDate(lastYear, 1, 1);
+    period.to = QDate(lastYear, 12, 31);
+    period.writeTo(program);
+    program.save();
 }
 
 } // namespace kzo::demo

@@ -7,7 +7,6 @@
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/stock_routines.h"
 #include "host/schema/administration.h"
-#include "platform/desktop.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 
@@ -117,14 +116,6 @@ void addTimeRegistration(const QString& folder)
     makeAdministration(folder, "kantoor.fdb", [&] { fillOffice(clients, debtors, items); });
     fillTimes(folder + "program/TIDORA.FDB", clients, debtors, items);
     writeTextFile(folder + "Wintral.ini", "TIMEREG=True\r\n");
-    // The checks open on this year's bookings, not on the program's default year.
-    accountancy::ProgramSettings program;
-    const int year = desktop().today().year();
-    program.from = QDate(year, 1, 1);
-    program.to = QDate(year, 12, 31);
-    accountancy::IniFile programFile(folder + "program/Wintral.ini");
-    program.writeTo(programFile);
-    programFile.save();
 }
 
 } // namespace kzo::demo

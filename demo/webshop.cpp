@@ -4,6 +4,7 @@
 
 #include "host/core_link.h"
 #include "host/routines/stock_routines.h"
+#include "platform/desktop.h"
 #include "platform/io/files.h"
 #include "webshop/feeds/schema.h"
 #include "webshop/log.h"
@@ -18,6 +19,14 @@ namespace {
 namespace settings = webshop::settings;
 
 const QStringList shopItems{"BND-2837", "BIN-2800", "SLT-0900", "BEL-0080", "LMP-0040"};
+
+// The orders came in over the last two days, after the shop was last read.
+QString recentOrders(QDate today)
+{
+    return readResource("demo/data/webshop_orders.xml")
+        .replace("{{DAY-2}}", today.addDays(-2).toString(Qt::ISODate))
+        .replace("{{DAY-1}}", today.addDays(-1).toString(Qt::ISODate));
+}
 
 // The log table is new, so nothing fails.
 class QuietLog : public webshop::Log {
@@ -45,12 +54,13 @@ void addWebshop()
     settings::shopId.write("demo");
     settings::listNumber.write("1");
     settings::httpBaseUrl.write("https://www.fietsonderdelen.example/images/");
-    settings::syncDate.write("20240229");
+    const QDate today = desktop().today();
+    settings::syncDate.write(today.addDays(-3).toString("yyyyMMdd"));
     transaction.commit();
 
     const QString folder = coreLink().GetLocalSaveDir() + "webshop/";
     QDir().mkpath(folder);
-    writeFile(folder + "bestellingen.xml", readResource("demo/data/webshop_orders.xml").toUtf8());
+    writeFile(folder + "bestellingen.xml", recentOrders(today).toUtf8());
 }
 
 } // namespace kzo::demo

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace kzo {
 
 Host::Host(QString dataFolder, const QStringList& pluginFiles, std::unique_ptr<TDMQXCoreLink>& link)
@@ -28,12 +30,33 @@ void Host::openAdministration(DatabaseAddress address)
     Connection trial(address);
     if (!trial.tableExists("SYSVARS"))
         throw Error("De database \"" + address.toText() + "\" is geen administratie.");
+    const std::optional<DatabaseAddress> previous =
+        link_ ? std::optional(link_->ConnectionItem()) : std::nullopt;
     closeAdministration();
+    try {
+        attach(address);
+    } catch (...) {
+        // A login may reach the database and still lack the rights to work in it; the
+        // administration that was open then comes back. The user needs to hear why the new one
+        // failed, not whether the old one could return.
+        if (previous) {
+            try {
+                attach(*previous);
+                showAdministration();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    showAdministration();
+}
+
+void Host::attach(const DatabaseAddress& address)
+{
     const QString name = QFileInfo(diskPath(address.database)).completeBaseName();
     link_ = std::make_unique<TDMQXCoreLink>(address, HostFolders{.program = dataFolder_ + "program",
                                                                  .base = dataFolder_,
                                                                  .save = dataFolder_ + name});
-    showAdministration();
 }
 
 void Host::closeAdministration()

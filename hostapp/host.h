@@ -31,6 +31,7 @@ public:
     void takeOverBackup();
 
 private:
+    void attach(const DatabaseAddress& address);
     void showAdministration();
 
     QString dataFolder_;

@@ -68,14 +68,6 @@ TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
     ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
     EXPECT_EQ(readTextFile(folder.filePath("kantoor/Wintral.ini")), "ADMINDB=True\r\n");
     EXPECT_EQ(readTextFile(folder.filePath("Wintral.ini")), "TIMEREG=True\r\n");
-    // The checks of the time-registration window open on this year.
-    accountancy::IniFile programFile(folder.filePath("program/Wintral.ini"));
-    ASSERT_TRUE(programFile.load());
-    accountancy::ProgramSettings program;
-    program.readFrom(programFile);
-    const int year = QDate::currentDate().year();
-    EXPECT_EQ(program.from, QDate(year, 1, 1));
-    EXPECT_EQ(program.to, QDate(year, 12, 31));
     open("kantoor");
     EXPECT_EQ(select("select SDESCRIPTION from ACCOUNT where WACCOUNTTYPEID = 1 order by 1"),
               (QStringList{"Bakkerij De Korenschoof", "Het Vlotte Wiel"}));
@@ -83,6 +75,15 @@ TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
     EXPECT_EQ(times.queryValue("select count(*) from BOOKS_LOG where BBILLED = 0").toInt(), 10);
     EXPECT_EQ(times.queryValue("select SBOOKSNAME from BOOKS_ENTRY where WBOOKSID = 1").toText(),
               folder.filePath("demo.fdb").toUpper());
+
+    // The checks of the time-registration window open on last year, whose books are complete.
+    accountancy::IniFile program(folder.filePath("program/Wintral.ini"));
+    ASSERT_TRUE(program.load());
+    accountancy::ProgramSettings period;
+    period.readFrom(program);
+    const int lastYear = QDate::currentDate().year() - 1;
+    EXPECT_EQ(period.from, QDate(lastYear, 1, 1));
+    EXPECT_EQ(period.to, QDate(lastYear, 12, 31));
 }
 
 TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
@@ -101,7 +102,9 @@ TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
         void at(qint64) override {}
     } quiet;
     webshop::OrderImport import(quiet, quiet, {webshop::settings::defaultItem.read(), 0});
-    EXPECT_EQ(import.run(readTextFile(orders), {}), QDateTime({2024, 3, 2}, {16, 45, 3}));
+    // The orders are of the last two days.
+    EXPECT_EQ(import.run(readTextFile(orders), {}),
+              QDateTime(QDate::currentDate().addDays(-1), {16, 45, 3}));
     // The first customer is a debtor already; the second becomes a new one.
     EXPECT_EQ(select("select h.SDOCNO, a.SACCOUNTCODE, count(*) from DOCHEAD h"
                      " join ACCOUNT a using (WACCOUNTID) join DOCLINE l using (WDOCID)"

@@ -49,6 +49,19 @@ TEST_F(OnAServer, TheLoginIsCheckedAndTheAdministrationOpens)
     EXPECT_THAT(host.rows(), SizeIs(1));
 }
 
+TEST_F(OnAServer, ALoginWithoutRightsIsRefusedAndTheOpenAdministrationStays)
+{
+    DatabaseAddress office = server.administration("kantoor");
+    office.user = "GAST";
+    server.addUser(office.user, "gast");
+    host.show("Debiteuren");
+    TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Lokaal", {});
+    logIn(office, "gast", "no permission");
+    EXPECT_EQ(link->Connection().address().database, folder.filePath("books.fdb"));
+    host.show("Debiteuren");
+    EXPECT_THAT(host.rows(), SizeIs(1));
+}
+
 TEST_F(OnAServer, ALostServerIsReportedAndTheHostCarriesOn)
 {
     logIn(server.administration("kantoor"), FirebirdServer::password, {});

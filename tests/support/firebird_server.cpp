@@ -154,12 +154,24 @@ DatabaseAddress FirebirdServer::address(const QString& database) const
             .password = password};
 }
 
-void FirebirdServer::runIsql(const QString& database, const QByteArray& sql) const
+// The running server holds its security database, so the user is made through it.
+void FirebirdServer::addUser(const QString& name, const QString& userPassword) const
+{
+    const DatabaseAddress security = address(QDir(folder_.path()).filePath("security3.fdb"));
+    runIsql(security.server + ':' + security.database,
+            QString("create user %1 password '%2' using plugin Srp; commit;")
+                .arg(name, userPassword)
+                .toUtf8(),
+            {"-password", password});
+}
+
+void FirebirdServer::runIsql(const QString& database, const QByteArray& sql,
+                             const QStringList& login) const
 {
     QProcess isql;
     isql.setProcessEnvironment(environment_);
     isql.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments{"-q", "-bail", "-user", "SYSDBA"};
+    QStringList arguments = QStringList{"-q", "-bail", "-user", "SYSDBA"} + login;
     if (!database.isEmpty())
         arguments << database;
     isql.start("isql-fb", arguments);

@@ -20,13 +20,16 @@ public:
     // A copy of the template administration, served as `name`.fdb and owned by the server's user.
     DatabaseAddress administration(const QString& name);
     DatabaseAddress address(const QString& database) const;
+    // A login of the server that owns nothing and has been granted nothing.
+    void addUser(const QString& name, const QString& userPassword) const;
 
     // As if the server's computer went down: the process is killed, and attachments break.
     void stop();
 
 private:
     void configure(int port);
-    void runIsql(const QString& database, const QByteArray& sql) const;
+    void runIsql(const QString& database, const QByteArray& sql,
+                 const QStringList& login = {}) const;
 
     QTemporaryDir folder_;
     QProcessEnvironment environment_;
