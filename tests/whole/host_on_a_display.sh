@@ -24,16 +24,21 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
         done
     }
 
-    "$HOST" --data "$DATA" >"$DATA/host.log" 2>&1 &
-    pid=$!
-    main=
-    for _ in $(seq 150); do
-        main=$(windows | awk "/ kzohost\$/ { print \$1; exit }")
-        [ -z "$main" ] || break
-        kill -0 $pid 2>/dev/null || { cat "$DATA/host.log"; echo "kzohost ended early"; exit 1; }
-        sleep 0.1
-    done
-    [ -n "$main" ] || { windows; echo "No main window"; exit 1; }
+    # Starts the host and waits for its main window: sets pid and main.
+    start_host() {
+        "$HOST" --data "$DATA" >"$DATA/host.log" 2>&1 &
+        pid=$!
+        main=
+        for _ in $(seq 150); do
+            main=$(windows | awk "/ kzohost\$/ { print \$1; exit }")
+            [ -z "$main" ] || break
+            kill -0 $pid 2>/dev/null || { cat "$DATA/host.log"; echo "kzohost ended early"; exit 1; }
+            sleep 0.1
+        done
+        [ -n "$main" ] || { windows; echo "No main window"; exit 1; }
+    }
+
+    start_host
     sleep 1 # for a message that the plug-ins may still show
     # Every other window would be a message, such as a plug-in that could not be loaded.
     others=$(windows | grep -v " kzohost$" || true)
@@ -54,14 +59,7 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
 
     # Ctrl+C in its terminal ends the host too, though the database engine takes the signal, and
     # the time registration, last at the left, cannot store its session then.
-    "$HOST" --data "$DATA" >"$DATA/host.log" 2>&1 &
-    pid=$!
-    main=
-    for _ in $(seq 150); do
-        main=$(windows | awk "/ kzohost\$/ { print \$1; exit }")
-        [ -z "$main" ] || break
-        sleep 0.1
-    done
+    start_host
     xdotool mousemove --window "$main" 60 42 click 1 key End
     for _ in $(seq 100); do
         windows | grep -q " tidora " && break
