@@ -127,6 +127,8 @@ public:
         : QGraphicsItem(&chart), chart_(chart), ends_(std::move(ends))
     {
         setZValue(aboveSeries);
+        for (const QPointF end : ends_)
+            texts_.append(QLocale().toString(end.y() + 0.0, 'f', 1));
     }
 
     QRectF boundingRect() const override { return chart_.rect(); }
@@ -136,16 +138,16 @@ public:
         // A mark no wider than its bar, so that the marks of neighbouring bars never overlap.
         const double barWidth = chart_.mapToPosition({1, 0}).x() - chart_.mapToPosition({0, 0}).x();
         QFont font = painter->font();
-        for (const QPointF end : ends_) {
-            const QString text = QLocale().toString(end.y() + 0.0, 'f', 1);
+        for (const QString& text : texts_) {
             const double width = QFontMetricsF(font).horizontalAdvance(text);
             if (width > barWidth && barWidth > 0)
                 font.setPointSizeF(std::max(smallestMark, font.pointSizeF() * barWidth / width));
         }
         painter->setFont(font);
         const QFontMetricsF metrics(font);
-        for (const QPointF end : ends_) {
-            const QString text = QLocale().toString(end.y() + 0.0, 'f', 1);
+        for (qsizetype index = 0; index < ends_.size(); ++index) {
+            const QPointF end = ends_[index];
+            const QString& text = texts_[index];
             painter->drawText(chart_.mapToPosition(end)
                                   + QPointF(-metrics.horizontalAdvance(text) / 2,
                                             end.y() < 0 ? metrics.ascent() : -metrics.descent()),
@@ -156,6 +158,7 @@ public:
 private:
     QChart& chart_;
     QList<QPointF> ends_;
+    QStringList texts_; // the value of each end, as it is written
 };
 
 } // namespace
