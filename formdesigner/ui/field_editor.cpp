@@ -45,15 +45,9 @@ constexpr QSize scrollRange(1500, 2000);
 
 QWidget* TDesignQuilmars::makeDetailPage()
 {
-    ScrollBox1 = named<QScrollArea>("ScrollBox1");
-    ScrollBox1->setWidgetResizable(false);
-    cbControls = named<QComboBox>("cbControls");
-    cbControls->setMinimumWidth(200);
+    ScrollBox1 = designSurface();
+    cbControls = controlsList(this, [this](QWidget* control) { ControlEnter(control); });
     cbControls->setMaximumWidth(360);
-    on(cbControls, &QComboBox::activated, this, [this](int index) {
-        if (auto* control = qobject_cast<QWidget*>(cbControls->itemData(index).value<QObject*>()))
-            ControlEnter(control);
-    });
     QWidget* page = new QWidget;
     page->setLayout(hbox({{vbox({cbControls,
                                  hbox({button(text(292), "BAdd", [this] { BAddClick(); }),

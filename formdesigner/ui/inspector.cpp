@@ -4,10 +4,12 @@
 #include "host/ui/translation_picker.h"
 #include "platform/text/formats.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/layouts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace kzo::formdesigner {
@@ -31,6 +33,24 @@ void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields
         if (isFields)
             showFields();
     });
+}
+
+QScrollArea* designSurface()
+{
+    auto* surface = named<QScrollArea>("ScrollBox1");
+    surface->setWidgetResizable(false);
+    return surface;
+}
+
+QComboBox* controlsList(QWidget* designer, std::function<void(QWidget*)> chosen)
+{
+    auto* list = named<QComboBox>("cbControls");
+    list->setMinimumWidth(200);
+    on(list, &QComboBox::activated, designer, [list, chosen = std::move(chosen)](int index) {
+        if (auto* control = qobject_cast<QWidget*>(list->itemData(index).value<QObject*>()))
+            chosen(control);
+    });
+    return list;
 }
 
 QString codeOf(const QString& entry)

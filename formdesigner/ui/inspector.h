@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 
@@ -25,6 +26,11 @@ struct TypesPage {
 // page, when shown, lays out the chosen type anew.
 void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields,
                       const std::function<void()>& showFields);
+
+// The surface over which a designer lays out its panel, at the panel's own size.
+QScrollArea* designSurface();
+// The list of the controls on the panel; choosing one hands it to `chosen`.
+QComboBox* controlsList(QWidget* designer, std::function<void(QWidget*)> chosen);
 
 // The code of an entry of a control-type list: its first two characters, trimmed.
 QString codeOf(const QString& entry);

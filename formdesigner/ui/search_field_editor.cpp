@@ -42,14 +42,8 @@ constexpr QSize scrollRange(1500, 1500);
 
 QWidget* TDesignSearch::makeDetailPage()
 {
-    ScrollBox1 = named<QScrollArea>("ScrollBox1");
-    ScrollBox1->setWidgetResizable(false);
-    cbControls = named<QComboBox>("cbControls");
-    cbControls->setMinimumWidth(200);
-    on(cbControls, &QComboBox::activated, this, [this](int index) {
-        auto* control = qobject_cast<QWidget*>(cbControls->itemData(index).value<QObject*>());
-        if (!control)
-            return;
+    ScrollBox1 = designSurface();
+    cbControls = controlsList(this, [this](QWidget* control) {
         ControlEnter(control);
         GuiToObject();
     });
