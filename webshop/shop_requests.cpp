@@ -120,7 +120,9 @@ HttpResponse ShopService::get(const QString& pathAndQuery)
 
 QString ShopService::base() const
 {
-    return base_.isEmpty() ? shopServiceAddress() : base_;
+    if (base_.isEmpty())
+        base_ = shopServiceAddress();
+    return base_;
 }
 
 QString shopServiceAddress()

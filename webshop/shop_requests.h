@@ -55,7 +55,7 @@ private:
     QString base() const;
 
     HttpClient& client_;
-    QString base_;
+    mutable QString base_; // read from services.ini at the first request when not given
 };
 
 // The service's address from services.ini, or the error that says which key to set.
