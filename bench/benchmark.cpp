@@ -39,13 +39,13 @@ double peakMemoryMib()
 void Stopwatch::job(const std::function<void()>& work)
 {
     resetPeakMemory();
-    jobMs = std::min(jobMs, millisecondsOf(work));
-    peakMib = std::max(peakMib, peakMemoryMib());
+    jobMs.push_back(millisecondsOf(work));
+    peakMib.push_back(peakMemoryMib());
 }
 
 void Stopwatch::floor(const std::function<void()>& work)
 {
-    floorMs = std::min(floorMs, millisecondsOf(work));
+    floorMs.push_back(millisecondsOf(work));
 }
 
 Benchmark::Benchmark(const QString& name, int rows, Run run) : rows(rows), run(std::move(run))

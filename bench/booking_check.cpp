@@ -66,7 +66,7 @@ int checkBarely(Connection& connection)
 }
 
 const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     Connection& connection = administration.db();
     accountancy::addCountryCodes();
     {
@@ -75,7 +75,7 @@ const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& ti
         filling.commit();
     }
     int findings = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         DataSet list(connection);
         time.job([&] {
             findings = 0;

@@ -66,7 +66,7 @@ int scanBarely(Connection& connection)
 }
 
 const Benchmark keyFigures("key-figures", 1'000'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     Connection& connection = administration.db();
     Decimal turnover;
     {
@@ -76,7 +76,7 @@ const Benchmark keyFigures("key-figures", 1'000'000, [](int rows, Stopwatch& tim
     }
     const accountancy::PrefixLists lists = accountancy::ProgramSettings().prefixes;
     accountancy::KeyFigures figures;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&] {
             figures.compute(year2024, lists);
             barChart("2 jaren vergelijking", figures.amounts, Marks::None);

@@ -54,7 +54,7 @@ void shipBarely(Connection& connection, const QList<int>& documents)
 }
 
 const Benchmark shipment("shipment", 100'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     Connection& connection = administration.db();
     shipping::checkSchema();
     administration.link->WriteNwReportOp("PARPLU_SENDSTAT", "1");
@@ -77,14 +77,14 @@ const Benchmark shipment("shipment", 100'000, [](int rows, Stopwatch& time) {
     };
 
     const PluginLibrary plugin = loadPlugin("Parvex");
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&, ids = newInvoices()] {
             for (const int id : ids)
                 plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nTYPEID=10").arg(id));
         });
         time.floor([&, ids = newInvoices()] { shipBarely(connection, ids); });
     }
-    if (connection.queryValue("select count(BARCODE) from PARCEL_XDBSEND") != 3 * parcels)
+    if (connection.queryValue("select count(BARCODE) from PARCEL_XDBSEND") != time.rounds * parcels)
         throw Error("Not every parcel was registered.");
 });
 

@@ -45,10 +45,11 @@ QString value(const char* id, const QString& text)
     return QString("<v id=\"") + id + "\">" + text + "</v>";
 }
 
-QString ordersText(int orders)
+// Orders numbered from offset + 1, so that each round imports new ones.
+QString ordersText(int orders, int offset)
 {
     QString text = "<?xml version=\"1.0\"?>\n<orders>\n";
-    for (int order = 1; order <= orders; ++order) {
+    for (int order = offset + 1; order <= offset + orders; ++order) {
         const QString number = QString::number(order);
         text += "<mail id=\"m\"><c id=\"customer\"><a id=\"addresses\"><a id=\"billing\">"
                 + value("email", "klant" + number + "@voorbeeld.nl")
@@ -109,17 +110,20 @@ void importBarely(Connection& connection, int orders, int offset)
 }
 
 const Benchmark orderImport("order-import", 10'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     addItems(administration.db(), itemCount);
-    const QString text = ordersText(rows);
     Silent silent;
-    time.job([&] {
-        OrderImport import(silent, silent, {});
-        import.run(text, {});
-    });
-    time.floor([&] { importBarely(administration.db(), rows, 0); });
+    for (int round = 0; round < time.rounds; ++round) {
+        const int offset = round * rows;
+        const QString text = ordersText(rows, offset);
+        time.job([&] {
+            OrderImport import(silent, silent, {});
+            import.run(text, {});
+        });
+        time.floor([&] { importBarely(administration.db(), rows, offset); });
+    }
     if (administration.db().queryValue("select count(*) from DOCLINE").toInt()
-        != 2 * rows * linesPerOrder)
+        != 2 * time.rounds * rows * linesPerOrder)
         throw Error("Not every order was imported.");
 });
 
@@ -141,7 +145,7 @@ void readListRows(Connection& connection)
 }
 
 const Benchmark productList("product-list", 50'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     addItems(administration.db(), rows);
     feeds::ensureSelectionTable();
     administration.db().execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED,"
@@ -149,7 +153,7 @@ const Benchmark productList("product-list", 50'000, [](int rows, Stopwatch& time
                                 " 'MORVANE' from STOCK");
     const QString file = administration.folder.filePath("lijst.csv");
     Silent silent;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&] {
             ProductList list({.imageBaseUrl = "https://shop.example/"}, silent);
             writeLines(file, list.lines(silent));
