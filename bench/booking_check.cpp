@@ -1,11 +1,15 @@
-// The sales check over a year of bookings: a debtor line, a revenue line and a VAT line each.
-#include "accountancy/booking_check.h"
+// "Controle debiteuren" on its page over a year of bookings: a debtor line, a revenue line and a
+// VAT line each, the findings written to the page's memo.
 #include "accountancy/country_codes.h"
+#include "accountancy/ui/check_pages.h"
 #include "bench/benchmark.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "platform/db/statement.h"
-#include "tests/support/test_administration.h"
+#include "tests/support/controls.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
 
 namespace kzo {
 namespace {
@@ -76,19 +80,21 @@ const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& ti
     }
     int findings = 0;
     for (int round = 0; round < time.rounds; ++round) {
-        DataSet list(connection);
+        accountancy::CheckPages pages;
+        pages.resize(1200, 800);
+        pages.show();
+        type(pages, "EDebPROFLOSSRange", "8");
+        control<QDateEdit>(pages, "dtFrom").setDate(yearStart);
+        control<QDateEdit>(pages, "dtTo").setDate(yearStart.addYears(1));
         time.job([&] {
-            findings = 0;
-            accountancy::checkBookings(
-                list, {accountancy::Journal::Sales, "8", yearStart, yearStart.addYears(1)},
-                [&](const QString&) { ++findings; });
+            click(pages, "BitBtn4");
+            QApplication::processEvents();
         });
+        findings = control<QPlainTextEdit>(pages, "MDebCheck").document()->blockCount();
         time.floor([&] {
             if (checkBarely(connection) != rows)
                 throw Error("The floor did not read every booking.");
         });
-        if (list.rowCount() != rows)
-            throw Error("The check did not read every booking.");
     }
     // The customers in the USA are charged VAT that they should not be; the memo also gets its
     // first and last line.
