@@ -42,29 +42,38 @@ void addBookings(Connection& connection, int bookings)
     }
 }
 
-// Reads the bookings, the lines of each, and the country and VAT number of each debtor once.
+// Reads the bookings, then the lines of them all with their accounts in one pass, and the country
+// and VAT number of each debtor once.
 int checkBarely(Connection& connection)
 {
-    Statement list(connection, "select TRANSACT.*, ACCOUNT.* from TRANSACT join ACCOUNT on"
-                               " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID and"
-                               " ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
-                               " and TRANSACT.DDATE between ? and ?");
-    Statement lines(connection, "select TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"
-                                " ACCOUNT.WACCOUNTTYPEID from TRANSACT join ACCOUNT on"
-                                " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
-                                " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ?");
+    const QString bookings =
+        " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+        " and ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
+        " and TRANSACT.DDATE between ? and ?";
+    const Params period{yearStart, yearStart.addYears(1)};
+    Statement list(connection, "select TRANSACT.*, ACCOUNT.*" + bookings);
+    Statement lines(connection, "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID,"
+                                " TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"
+                                " ACCOUNT.WACCOUNTTYPEID from (select distinct TRANSACT.WBATCHID,"
+                                " TRANSACT.WLINKEDID"
+                                    + bookings
+                                    + ") B join TRANSACT"
+                                      " on TRANSACT.WBATCHID = B.WBATCHID and TRANSACT.WLINKEDID ="
+                                      " B.WLINKEDID join ACCOUNT on ACCOUNT.WACCOUNTID ="
+                                      " TRANSACT.WACCOUNTID");
     Statement country(connection, "select COUNTRIES.COUNTRIES_NAME, COUNTRIES.ICLCODE,"
                                   " DEBTOR.SREFERENCE from DEBTOR join COUNTRIES on"
                                   " COUNTRIES.COUNTRIES_ID = DEBTOR.WPOSTCOUNTRIES_ID"
                                   " where DEBTOR.WACCOUNTID = ?");
     QSet<int> known;
     int count = 0;
-    for (list.open({yearStart, yearStart.addYears(1)}); list.next(); ++count) {
-        lines.query({list["WBATCHID"], list["WLINKEDID"]});
+    for (list.open(period); list.next(); ++count) {
         if (const int account = list["WACCOUNTID"].toInt(); !known.contains(account)) {
             known.insert(account);
             country.query({account});
         }
+    }
+    for (lines.open(period); lines.next();) {
     }
     return count;
 }
