@@ -55,6 +55,7 @@ const Benchmark annualReport("annual-report", 1'000'000, [](int rows, Stopwatch&
         turnover = addLedger(connection, rows);
         filling.commit();
     }
+    administration.countKeys();
     const QString templates = administration.link->GetLocalBaseDir() + "templates/";
     copyTemplate(templates);
 

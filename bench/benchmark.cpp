@@ -59,4 +59,12 @@ std::map<QString, const Benchmark*>& Benchmark::all()
     return benchmarks;
 }
 
+void BenchAdministration::countKeys()
+{
+    Connection& connection = db();
+    for (const Row& index : connection.query("select trim(RDB$INDEX_NAME) from RDB$INDICES"
+                                             " where coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
+        connection.execute("set statistics index " + index[0].toText());
+}
+
 } // namespace kzo

@@ -42,6 +42,10 @@ struct Benchmark {
 class BenchAdministration : public TestAdministration {
 public:
     BenchAdministration() : TestAdministration("bench/administration.fdb") {}
+
+    // Has the engine count the filled tables' keys anew, as it does for a database that was
+    // restored from a backup; the indexes were made on empty tables.
+    void countKeys();
 };
 
 } // namespace kzo

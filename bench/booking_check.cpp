@@ -87,6 +87,7 @@ const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& ti
         addBookings(connection, rows);
         filling.commit();
     }
+    administration.countKeys();
     int findings = 0;
     for (int round = 0; round < time.rounds; ++round) {
         accountancy::CheckPages pages;

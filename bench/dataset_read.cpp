@@ -22,6 +22,7 @@ void fill(Connection& connection, int rows)
 const Benchmark datasetRead("dataset-read", 200'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     fill(administration.db(), rows);
+    administration.countKeys();
     for (int round = 0; round < time.rounds; ++round) {
         time.floor([&] {
             Statement query(administration.db(), "select * from MIXED");

@@ -61,6 +61,7 @@ const Benchmark formData("form-data", 100'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
     fill(connection, rows);
+    administration.countKeys();
     const QString file = administration.folder.filePath("bench.kzodata");
     const QString stored =
         connection.queryValue("select sum(WCOUNT) || '/' || sum(FPRICE) from XBENCH").toText();

@@ -22,6 +22,7 @@ const Benchmark keyFigures("key-figures", 1'000'000, [](int rows, Stopwatch& tim
         turnover = addLedger(connection, rows);
         filling.commit();
     }
+    administration.countKeys();
     const accountancy::PrefixLists lists = accountancy::ProgramSettings().prefixes;
     accountancy::KeyFigures figures;
     for (int round = 0; round < time.rounds; ++round) {

@@ -84,6 +84,7 @@ Filled fill(BenchAdministration& administration, int rows)
                   TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Klant")};
     addItems(connection, rows, filled.language, filled.debtor);
     filling.commit();
+    administration.countKeys();
     return filled;
 }
 

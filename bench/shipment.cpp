@@ -72,6 +72,7 @@ const Benchmark shipment("shipment", 100'000, [](int rows, Stopwatch& time) {
                        {item, shipping::Carrier::Gls});
     addShippedDocuments(connection, rows, debtor);
     filling.commit();
+    administration.countKeys();
     const auto newInvoices = [&] {
         QList<int> ids;
         while (ids.size() < parcels) {
