@@ -1,6 +1,7 @@
 #include "accountancy/booking_check.h"
 
 #include "host/core_link.h"
+#include "platform/db/statement.h"
 
 namespace kzo::accountancy {
 namespace {
@@ -74,34 +75,39 @@ QList<Line> Checker::linesOfBooking()
 // would make the engine walk the whole ledger in key order.
 Bookings readBookings(const QString& listFilter, const Params& params)
 {
+    Connection& connection = hostConnection();
+    // The VAT accounts are few; a join would look each line's account up in them.
+    QHash<int, int> vatShowTypes;
+    for (const Row& row : connection.query("select WACCOUNTID, SHOWTYPE from TAX"))
+        vatShowTypes.insert(row[0].toInt(), row[1].toInt());
     Bookings bookings;
-    const Rows rows = hostConnection().query(
-        "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID, TRANSACT.WTAXACCOUNTID,"
-        " MESSAGES.SDESCRIPTION as SLINEDESCRIPTION, ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE,"
-        " ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID, TAX.WACCOUNTID as WTAXROW, TAX.SHOWTYPE,"
-        " TRANSACT.WTRANSACTIONID"
-        " from (select distinct transact.WBATCHID, transact.WLINKEDID from "
-            + listFilter
-            + ") BOOKING join TRANSACT on TRANSACT.WBATCHID = BOOKING.WBATCHID"
-              " and TRANSACT.WLINKEDID = BOOKING.WLINKEDID"
-              " join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
-              " left join TAX on TAX.WACCOUNTID = TRANSACT.WACCOUNTID"
-              " left join MESSAGES on MESSAGES.WMESSAGEID = TRANSACT.WDESCRIPTIONID",
-        params);
-    for (const Row& row : rows) {
-        bookings[{row[0].toInt(), row[1].toInt()}].append({.batch = row[0].toInt(),
-                                                           .code = row[5].toText(),
-                                                           .accountName = row[6].toText(),
-                                                           .taxAccount = row[2].toInt(),
-                                                           .description = row[3].toText(),
-                                                           .accountId = row[4].toInt(),
-                                                           .type = AccountType(row[7].toInt()),
-                                                           .hasTaxRow = !row[8].isNull(),
-                                                           .showType = row[9].toInt(),
-                                                           .number = row[10].toInt()});
+    Statement lines(connection,
+                    "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID, TRANSACT.WTAXACCOUNTID,"
+                    " MESSAGES.SDESCRIPTION, ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE,"
+                    " ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID, TRANSACT.WTRANSACTIONID"
+                    " from (select distinct transact.WBATCHID, transact.WLINKEDID from "
+                        + listFilter
+                        + ") BOOKING join TRANSACT on TRANSACT.WBATCHID = BOOKING.WBATCHID"
+                          " and TRANSACT.WLINKEDID = BOOKING.WLINKEDID"
+                          " join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+                          " left join MESSAGES on MESSAGES.WMESSAGEID = TRANSACT.WDESCRIPTIONID");
+    for (lines.open(params); lines.next();) {
+        const int account = lines[4].toInt();
+        const auto vat = vatShowTypes.constFind(account);
+        bookings[{lines[0].toInt(), lines[1].toInt()}].append(
+            {.batch = lines[0].toInt(),
+             .code = lines[5].toText(),
+             .accountName = lines[6].toText(),
+             .taxAccount = lines[2].toInt(),
+             .description = lines[3].toText(),
+             .accountId = account,
+             .type = AccountType(lines[7].toInt()),
+             .hasTaxRow = vat != vatShowTypes.constEnd(),
+             .showType = vat != vatShowTypes.constEnd() ? *vat : 0,
+             .number = lines[8].toInt()});
     }
-    for (QList<Line>& lines : bookings)
-        std::ranges::sort(lines, {}, &Line::number);
+    for (QList<Line>& booking : bookings)
+        std::ranges::sort(booking, {}, &Line::number);
     return bookings;
 }
 

@@ -42,8 +42,8 @@ void addBookings(Connection& connection, int bookings)
     }
 }
 
-// Reads the bookings, then the lines of them all with their accounts in one pass, and the country
-// and VAT number of each debtor once.
+// Reads the bookings, then the lines of them all with their accounts and descriptions in one pass,
+// the VAT accounts, and the country and VAT number of each debtor once.
 int checkBarely(Connection& connection)
 {
     const QString bookings =
@@ -54,13 +54,13 @@ int checkBarely(Connection& connection)
     Statement list(connection, "select TRANSACT.*, ACCOUNT.*" + bookings);
     Statement lines(connection, "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID,"
                                 " TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"
-                                " ACCOUNT.WACCOUNTTYPEID from (select distinct TRANSACT.WBATCHID,"
-                                " TRANSACT.WLINKEDID"
+                                " ACCOUNT.WACCOUNTTYPEID, MESSAGES.SDESCRIPTION from (select"
+                                " distinct TRANSACT.WBATCHID, TRANSACT.WLINKEDID"
                                     + bookings
-                                    + ") B join TRANSACT"
-                                      " on TRANSACT.WBATCHID = B.WBATCHID and TRANSACT.WLINKEDID ="
-                                      " B.WLINKEDID join ACCOUNT on ACCOUNT.WACCOUNTID ="
-                                      " TRANSACT.WACCOUNTID");
+                                    + ") B join TRANSACT on TRANSACT.WBATCHID = B.WBATCHID and"
+                                      " TRANSACT.WLINKEDID = B.WLINKEDID join ACCOUNT on"
+                                      " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID left join MESSAGES"
+                                      " on MESSAGES.WMESSAGEID = TRANSACT.WDESCRIPTIONID");
     Statement country(connection, "select COUNTRIES.COUNTRIES_NAME, COUNTRIES.ICLCODE,"
                                   " DEBTOR.SREFERENCE from DEBTOR join COUNTRIES on"
                                   " COUNTRIES.COUNTRIES_ID = DEBTOR.WPOSTCOUNTRIES_ID"
@@ -75,6 +75,7 @@ int checkBarely(Connection& connection)
     }
     for (lines.open(period); lines.next();) {
     }
+    connection.query("select WACCOUNTID, SHOWTYPE from TAX");
     return count;
 }
 
