@@ -36,6 +36,7 @@ private:
     QWidget* makeTypesPage();
     void afterInsert();
     void beforePost();
+    void afterPost();
     void showCopyOption();
     void followTableName(const QString& typed);
     void leavePrimaryKey();
@@ -75,11 +76,14 @@ private:
 
     // Script export and the data of a form.
     void BitBtn1Click();
+    // Posts what is being typed; false, after telling the user, when there is no form.
+    bool hasFormFor(const QString& job);
     void exportData();
     void importData();
     void AProgress(bool& stop, const QString& text, int max, int position, int textId);
 
     DataSet ZQEditForms;
+    QString storedName_; // of the definition that is being posted
     QTabWidget* PageControl1;
     QWidget* tsTypes;
     QWidget* tsDetail;

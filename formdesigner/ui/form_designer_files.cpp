@@ -38,11 +38,23 @@ void TDesignQuilmars::BitBtn1Click()
     Memo1->setPlainText(lines.join(u'\n'));
 }
 
+bool TDesignQuilmars::hasFormFor(const QString& job)
+{
+    if (ZQEditForms.isEditing())
+        ZQEditForms.post();
+    if (!ZQEditForms.isEmpty())
+        return true;
+    desktop().tell("Er is geen formulier om te " + job + ".");
+    return false;
+}
+
 void TDesignQuilmars::exportData()
 {
     StopImp = false;
+    if (!hasFormFor("exporteren"))
+        return;
     const auto file = desktop().chooseFileToSave(dataFile());
-    if (!file || ZQEditForms.isEmpty())
+    if (!file)
         return;
     clearSelection();
     InitSearchEdit(false);
@@ -53,8 +65,10 @@ void TDesignQuilmars::exportData()
 void TDesignQuilmars::importData()
 {
     StopImp = false;
+    if (!hasFormFor("in te lezen"))
+        return;
     const auto file = desktop().chooseFileToOpen(dataFile());
-    if (!file || ZQEditForms.isEmpty())
+    if (!file)
         return;
     clearSelection();
     InitSearchEdit(false);

@@ -59,6 +59,8 @@ private:
     void newPanel();
 
     // Script export and panel files.
+    // Posts what is being typed; false, after telling the user, when there is no type.
+    bool hasTypeFor(const QString& job);
     void BitBtn1Click();
     void BSAVEASClick();
     void bLoadClick();

@@ -28,10 +28,20 @@ void TDesignSearch::BitBtn1Click()
     Memo1->setPlainText(searchTypeScript(currentName()).join(u'\n'));
 }
 
+bool TDesignSearch::hasTypeFor(const QString& job)
+{
+    if (ZQSearchTypes.isEditing())
+        ZQSearchTypes.post();
+    if (!ZQSearchTypes.isEmpty())
+        return true;
+    desktop().tell("Er is geen zoekscherm om " + job + ".");
+    return false;
+}
+
 // The file holds the type as it is stored, not what the layout page has not saved.
 void TDesignSearch::BSAVEASClick()
 {
-    if (ZQSearchTypes.isEmpty())
+    if (!hasTypeFor("op te slaan"))
         return;
     const auto file = desktop().chooseFileToSave(panelFile());
     if (!file)
@@ -46,7 +56,7 @@ void TDesignSearch::BSAVEASClick()
 // The fields of the file become new fields of the selected type, once the layout is saved.
 void TDesignSearch::bLoadClick()
 {
-    if (ZQSearchTypes.isEmpty())
+    if (!hasTypeFor("de velden in te laden"))
         return;
     const auto file = desktop().chooseFileToOpen(panelFile());
     if (!file)
