@@ -42,12 +42,12 @@ QString captionStatement(int textId)
 {
     return "INSERT INTO FREETRANSLATE (WTRNID, SDESCRIPTION) VALUES ( (select coalesce(max(WTRNID),0)"
            " + 1 from  FREETRANSLATE),"
-           + sqlLiteral(coreLink().GetTextLang(textId)) + ");";
+           + scriptLiteral(coreLink().GetTextLang(textId)) + ");";
 }
 
 QStringList searchTypeScript(const QString& typeName)
 {
-    QStringList lines{"DELETE from KZO_SEARCH_FIELDS where Sformname = " + sqlLiteral(typeName)
+    QStringList lines{"DELETE from KZO_SEARCH_FIELDS where Sformname = " + scriptLiteral(typeName)
                       + ";"};
     for (const Row& row : hostConnection().query(
              "select * from KZO_SEARCH_FIELDS where Sformname = :sformname", {typeName})) {
@@ -96,7 +96,7 @@ QStringList editFormScript(const EditFormDefinition& form, const DesignedFields&
             lines.append(line);
     }
 
-    const QString name = sqlLiteral(form.SFORMNAME);
+    const QString name = scriptLiteral(form.SFORMNAME);
     lines.append("delete from KZO_EDIT_FIELDS where sformname = " + name + ";");
     lines.append("delete from KZO_EDIT_FORM where sformname = " + name + ";");
     for (const Row& row : hostConnection().query(
