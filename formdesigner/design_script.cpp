@@ -1,6 +1,7 @@
 #include "formdesigner/design_script.h"
 
 #include "formdesigner/form_schema.h"
+#include "formdesigner/query_tables.h"
 #include "host/core_link.h"
 #include "host/routines/table_routines.h"
 #include "platform/db/sql_text.h"
@@ -75,12 +76,8 @@ QStringList editFormScript(const EditFormDefinition& form, const DesignedFields&
     if (form.SNEXTIDSQL.contains("GEN_ID(", Qt::CaseInsensitive))
         lines.append("create generator " + generatorOf(form.SNEXTIDSQL, false) + " ;");
 
-    Columns columns;
-    try {
-        columns = hostConnection().describe("select * from " + table + " where 1 = 0 ");
-    } catch (const DatabaseError&) {
-        // As good as a table without columns.
-    }
+    // A table that cannot be read is as good as one without columns.
+    const Columns columns = columnsOf(table);
     for (const DesignedField& field : fields) {
         if (field.Delete)
             continue;

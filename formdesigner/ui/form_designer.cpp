@@ -1,6 +1,7 @@
 #include "formdesigner/ui/form_designer.h"
 
 #include "formdesigner/form_schema.h"
+#include "formdesigner/query_tables.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
@@ -29,7 +30,7 @@ TDesignQuilmars::TDesignQuilmars(QWidget* parent)
     : Form("DesignQuilmars", coreLink().GetTextLang(3540), parent),
       ZQEditForms(hostConnection(), "KZO_EDIT_FORM", "WKZO_EDIT_FORM_ID", DataSet::Updates::Cached),
       PageControl1(named<QTabWidget>("PageControl1")),
-      handles_(*this, DesignHandles::Corners::Resize)
+      handles_(*this, DesignHandles::Corners::Resize), layout_("KZO_EDIT_FIELDS", handles_)
 {
     ZQEditForms.afterInsert = [this] { afterInsert(); };
     ZQEditForms.beforePost = [this] { beforePost(); };
@@ -249,28 +250,9 @@ void TDesignQuilmars::useGenerator()
 void TDesignQuilmars::fillLinkedKeys()
 {
     DBCbLinkedKey->clear();
-    const QString master = ZQEditForms["SMASTERTABLE"].toText().trimmed();
-    if (!isPlainIdentifier(master))
-        return;
-    try {
-        for (const Column& column :
-             hostConnection().describe("select * from " + master + " where 1 = 0 "))
-            DBCbLinkedKey->addItem(column.name, int(column.type));
-    } catch (const DatabaseError&) {
-        // Not a table, such as a group type: nothing to offer.
-    }
-}
-
-Columns TDesignQuilmars::probeColumns() const
-{
-    const QString table = ZQEditForms["STABLE"].toText().trimmed();
-    if (!isPlainIdentifier(table))
-        return {};
-    try {
-        return hostConnection().describe("select * from " + table + " where 1 = 0 ");
-    } catch (const DatabaseError&) {
-        return {};
-    }
+    // A group type names no table: nothing to offer.
+    for (const Column& column : columnsOf(ZQEditForms["SMASTERTABLE"].toText().trimmed()))
+        DBCbLinkedKey->addItem(column.name, int(column.type));
 }
 
 // The table, the fields and the definition go together, or all stay.

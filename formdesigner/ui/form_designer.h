@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formdesigner/ui/design_handles.h"
+#include "formdesigner/ui/field_layout.h"
 #include "host/ui/edit_panel.h"
 #include "platform/db/data_set.h"
 #include "platform/ui/form.h"
@@ -43,7 +44,6 @@ private:
     void useGenerator();
     void deleteDefinition();
     void fillLinkedKeys();
-    Columns probeColumns() const;
     EditFormDefinition current() const;
 
     // The field page.
@@ -51,7 +51,8 @@ private:
     QWidget* makeInspector();
     void GeneditFieldsclick();
     void InitSearchEdit(bool isDesign);
-    void HandelEditorEvents();
+    QList<PlacedField> placedFields();
+    int placeOf(int form, int field);
     void ControlEnter(QWidget* control);
     void clearSelection();
     bool findSelected();
@@ -64,20 +65,15 @@ private:
     void BDeleteClick();
     void listFields();
     void deleteTickedFields();
-    void pickCaption();
     void fillColumns();
     void showColumnLength();
     void bGenOnTableClick();
     void BSaveClick();
     void showTypesPage();
-    void rebuildAndSelect(int form, int field);
-    int nextFieldId() const;
     DesignedField* selectedField();
 
     // Script export and the data of a form.
     void BitBtn1Click();
-    // Posts what is being typed; false, after telling the user, when there is no form.
-    bool hasFormFor(const QString& job);
     void exportData();
     void importData();
     void AProgress(bool& stop, const QString& text, int max, int position, int textId);
@@ -98,6 +94,7 @@ private:
     QScrollArea* ScrollBox1;
     TEditPanel* aSearchPanel = nullptr;
     DesignHandles handles_;
+    FieldLayout layout_;
     int FoundIndex = -1;
     int FoundSub = -1;
 

@@ -2,6 +2,7 @@
 #include "formdesigner/design_script.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/form_designer.h"
+#include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "platform/ui/guard.h"
 
@@ -38,20 +39,10 @@ void TDesignQuilmars::BitBtn1Click()
     Memo1->setPlainText(lines.join(u'\n'));
 }
 
-bool TDesignQuilmars::hasFormFor(const QString& job)
-{
-    if (ZQEditForms.isEditing())
-        ZQEditForms.post();
-    if (!ZQEditForms.isEmpty())
-        return true;
-    desktop().tell("Er is geen formulier om te " + job + ".");
-    return false;
-}
-
 void TDesignQuilmars::exportData()
 {
     StopImp = false;
-    if (!hasFormFor("exporteren"))
+    if (!hasRowFor(ZQEditForms, "Er is geen formulier om te exporteren."))
         return;
     const auto file = desktop().chooseFileToSave(dataFile());
     if (!file)
@@ -65,7 +56,7 @@ void TDesignQuilmars::exportData()
 void TDesignQuilmars::importData()
 {
     StopImp = false;
-    if (!hasFormFor("in te lezen"))
+    if (!hasRowFor(ZQEditForms, "Er is geen formulier om in te lezen."))
         return;
     const auto file = desktop().chooseFileToOpen(dataFile());
     if (!file)
