@@ -81,6 +81,28 @@ TEST_F(Aggregator, EachAccountHasItsOwnLoginAndOneMoreForPurchaseOrders)
     EXPECT_EQ(booking().query["Email"], "z@klant.example");
 }
 
+TEST_F(Aggregator, AnAnswerWithoutBlanksOrWithLineBreaksIsABookingToo)
+{
+    map("SUKPN", Carrier::Aggregator1, item);
+    for (const QByteArray& answer :
+         {QByteArray(R"({"Barcode":"JV41","LabelUrl":"\/api\/label.php?id=5",)"
+                     R"("TrackingUrl":"https:\/\/volg.example\/JV41"})"),
+          QByteArray("{\n\t\"Barcode\" :\n\t\"JV41\",\n\t\"LabelUrl\"\t:  "
+                     "\"\\/api\\/label.php?id=5\",\n\t\"TrackingUrl\" : "
+                     "\"https:\\/\\/volg.example\\/JV41\"\n}")}) {
+        peer.onGet(bookingPath, {.body = answer});
+        db().execute("delete from PARCEL_XDBSEND");
+        openPage(addInvoice(customer));
+        ASSERT_EQ(process(), noError) << answer.constData();
+        EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, EXTRACODE"),
+                  QStringList{"JV41|https://volg.example/JV41"});
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_EQ(attachments()[0].content, "%PDF");
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "SU");
+        EXPECT_TRUE(isSent());
+    }
+}
+
 TEST_F(Aggregator, ARefusalClearsTheCarrierAndKeepsTheSignatureToItself)
 {
     type(prepare("SUKPN", Carrier::Aggregator1), "SHOUSNR", " ");
