@@ -118,7 +118,7 @@ TEST_F(ShipmentPage, ChoosesTheProductByFreeSqlThenExtraSqlThenLines)
         addLine(document, postage, 1, 5);
         return textOf(openPage(document), "cbproduct").left(5).trimmed();
     };
-    EXPECT_EQ(product(customer), "NP");
+    EXPECT_EQ(product(customer), "GLS01");
     EXPECT_EQ(product(addCustomer("Meir 1", "2000", "Antwerpen", "Belgium")), "03085");
 
     settings::extraSelectionItem.write(byWeight);
@@ -133,6 +133,23 @@ TEST_F(ShipmentPage, ChoosesTheProductByFreeSqlThenExtraSqlThenLines)
     settings::matchAmountRange.write(true);
     map("KP", Carrier::Dpd, 0, "ALL", 127, Decimal("127.05"));
     EXPECT_EQ(product(customer), "KP");
+}
+
+TEST_F(ShipmentPage, OnceALineHasChosenACarrierTheLaterLinesKeepToIt)
+{
+    const int postage = TDataBaseStockRoutines::AddStockItem("PORTO", "Porto");
+    const int pallet = TDataBaseStockRoutines::AddStockItem("PALLET", "Pallet");
+    map("NP", Carrier::Dpd, postage, "Nederland");
+    map("GLS01", Carrier::Gls, item, "Nederland");
+    map("GLS02", Carrier::Gls, pallet, "Nederland");
+    const int document = addInvoice(customer);
+    addLine(document, pallet, 1, 50);
+    addLine(document, postage, 1, 5);
+    QWidget& form = openPage(document);
+    EXPECT_EQ(textOf(form, "ShipmentType"), "GLS");
+    EXPECT_EQ(textOf(form, "cbproduct").left(5), "GLS02");
+    post();
+    EXPECT_EQ(stored("BSENDPARCEL, SPRODUCTCCODE"), "2|GLS02");
 }
 
 TEST_F(ShipmentPage, AnotherCarrierOffersItsOwnProductsAndPacksBoxesForUps)
