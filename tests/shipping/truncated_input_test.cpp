@@ -55,10 +55,10 @@ TEST(TruncatedAnswer, OfThePostalCarrierGivesNoBarcodeOrLabel)
     const QByteArray whole =
         R"({"MergedLabels":[],"ResponseShipments":[{"Barcode":"3S1","Labels":[{"Content":"/9gzUzE="}]},)"
         R"({"Barcode":"3S2","Labels":[{"Content":"/9gzUzI="},{"Content":"/9gzUzM="}]}]})";
-    ASSERT_EQ(postalLabelsIn(textOf(whole)),
+    ASSERT_EQ(postalBookingIn(textOf(whole)).labels,
               (QList<Label>{{"3S1", "/9gzUzE="}, {"3S2", "/9gzUzI="}, {"3S2", "/9gzUzM="}}));
     for (const QByteArray& cut : cutsOf(whole))
-        EXPECT_THAT(postalLabelsIn(textOf(cut)), testing::IsEmpty()) << cut.size();
+        EXPECT_FALSE(postalBookingIn(textOf(cut)).isBooked()) << cut.size();
 }
 
 TEST(TruncatedAnswer, OfUpsGivesWholeCodesOnly)
