@@ -129,6 +129,17 @@ TEST_F(Aggregator, AFailedLabelDownloadIsReportedAndTheParcelStaysSent)
     EXPECT_THAT(process(), HasText("404"));
     EXPECT_TRUE(isSent());
 
+    // Both failures are shown, and the booking is kept all the same.
+    QWidget& form = openPage(addInvoice(customer));
+    db().execute("alter table PARCEL_ITEM add constraint NO_GLASS check (SDESCRIPTION <> 'glas')");
+    typeInCell(form, "DBGrid1", 0, 4, "glas");
+    const QString error = process();
+    EXPECT_THAT(error, HasText("404"));
+    EXPECT_THAT(error, HasText("NO_GLASS"));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(peer.requests(bookingPath).size(), 2);
+
     peer.onGet("/api/label.php", redirectTo(refusingAddress() + "/label"));
     openPage(addInvoice(customer));
     user.reads("Error+Location=" + refusingAddress());
