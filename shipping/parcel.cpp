@@ -93,6 +93,9 @@ void Parcel::save(int documentId)
         try {
             storeSentDate(documentId, parcelKey, wasStored, marks);
         } catch (const Error& second) {
+            // Kept in memory, the marks are saved with the next save of the page.
+            for (const auto& [column, value] : marks)
+                set(column, value);
             throw Error(error.message() + crlf + second.message());
         }
         const QString failure = error.message();

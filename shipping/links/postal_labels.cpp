@@ -133,6 +133,9 @@ QString requestLabels(HttpClient& http, const Account& account, const QString& r
                   "application/json")
             .text();
     } catch (const HttpError& error) {
+        // Shipments that the answer names are booked, whatever its status.
+        if (postalBookingIn(error.response().text()).isBooked())
+            return error.response().text();
         return "Error getting Label " + error.message() + reasonsFor(error);
     }
 }

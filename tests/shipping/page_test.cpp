@@ -264,6 +264,13 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
 
     EXPECT_EQ(post(), noError);
     EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 1);
+
+    // When not even the sent date can be stored, it stays with the page for its next save.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    EXPECT_THAT(post(), HasText("NO_PARCEL"));
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 2);
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)
