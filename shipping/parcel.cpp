@@ -75,6 +75,12 @@ void Parcel::save(int documentId)
     const Fields marks{{"DDATE", ZQParcel["DDATE"]},
                        {"BSENDPARCEL", ZQParcel["BSENDPARCEL"]},
                        {"BEXPORTED", ZQParcel["BEXPORTED"]}};
+    const bool isNewlySent =
+        isSent()
+        && (!wasStored
+            || hostConnection()
+                   .queryValue("select DDATE from PARCEL where WPARCEL_ID = ?", {parcelKey})
+                   .isNull());
     giveKeys(documentId);
     try {
         DataSet::applyUpdates({&ZQParcel, &ZQParcelItem});
@@ -82,12 +88,6 @@ void Parcel::save(int documentId)
         ZQParcelItem.cancelUpdates();
         cancelChanges();
         // What the carrier has accepted must not be offered to it, and paid for, a second time.
-        const bool isNewlySent =
-            !marks.front().value.isNull()
-            && (!wasStored
-                || hostConnection()
-                       .queryValue("select DDATE from PARCEL where WPARCEL_ID = ?", {parcelKey})
-                       .isNull());
         if (!isNewlySent)
             throw;
         try {

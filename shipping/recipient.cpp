@@ -108,9 +108,8 @@ QString misfitReport(const Parcel& parcel)
         for (const auto& [misfit, text, size] : misfits) {
             if (misfit == column) {
                 lines.append(QString("%1 \"%2\" is %3 tekens te lang (er passen er %4 in).")
-                                 .arg(name, text)
-                                 .arg(characterCount(text) - size)
-                                 .arg(size));
+                                 .arg(name, text, QString::number(characterCount(text) - size),
+                                      QString::number(size)));
             }
         }
     }
