@@ -46,7 +46,7 @@ Decimal reportBarely(Connection& connection, const QString& folder)
     return turnover;
 }
 
-const Benchmark annualReport("annual-report", 1'000'000, [](int rows, Stopwatch& time) {
+const Benchmark annualReport("annual-report", 2'000'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
     Decimal turnover;

@@ -1,7 +1,9 @@
 // A benchmark builds its data, then times its job and its floor: the least database work that the
-// job needs, in bare prepared statements. Each file of this folder declares its own:
+// job needs, in bare prepared statements. Each file of this folder declares its own, with a size
+// at which a tenth of it takes at least a second:
 //
-//     const Benchmark datasetRead("dataset-read", 200'000, [](int rows, Stopwatch& time) { ... });
+//     const Benchmark datasetRead("dataset-read", 4'000'000, [](int rows, Stopwatch& time) { ...
+//     });
 #pragma once
 
 #include "tests/support/test_administration.h"

@@ -57,7 +57,7 @@ void copyBarely(Connection& connection)
     transaction.commit();
 }
 
-const Benchmark formData("form-data", 100'000, [](int rows, Stopwatch& time) {
+const Benchmark formData("form-data", 350'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
     fill(connection, rows);

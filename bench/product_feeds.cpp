@@ -88,7 +88,7 @@ Filled fill(BenchAdministration& administration, int rows)
     return filled;
 }
 
-const Benchmark feedExport("feed-export", 50'000, [](int rows, Stopwatch& time) {
+const Benchmark feedExport("feed-export", 300'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     const Filled filled = fill(administration, rows);
     addToList(administration.db(), "feed");
@@ -128,7 +128,7 @@ void addAllBarely(Connection& connection, const QString& list)
     walk(connection, candidates, {list});
 }
 
-const Benchmark listAddAll("list-add-all", 50'000, [](int rows, Stopwatch& time) {
+const Benchmark listAddAll("list-add-all", 400'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     fill(administration, rows);
     const QString baseQuery =
