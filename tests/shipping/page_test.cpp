@@ -270,7 +270,23 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
     EXPECT_EQ(process().count("NO_PARCEL"), 2);
     EXPECT_THAT(post(), HasText("NO_PARCEL"));
+    EXPECT_THAT(errorOf([&] { page->send("CANCEL"); }), HasText("NO_PARCEL"));
     EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 2);
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page->send("CANCEL");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+
+    // Nor may loading another document drop it: it is stored first, or the page stays put.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    const QString other = "EDIT=" + QString::number(addInvoice(customer));
+    EXPECT_THAT(errorOf([&] { page->send(other); }), HasText("NO_PARCEL"));
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page->send(other);
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 3);
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)
