@@ -98,7 +98,9 @@ void Parcel::save(int documentId)
             pendingMarks_ = PendingMarks{documentId, parcelKey, wasStored, marks};
             for (const auto& [column, value] : marks)
                 set(column, value);
-            throw Error(error.message() + crlf + second.message());
+            throw Error(error.message() + crlf + second.message() + crlf
+                        + "Het pakket is wel verzonden, maar de verzenddatum kon niet worden "
+                          "opgeslagen; verzend het niet opnieuw.");
         }
         pendingMarks_.reset();
         const QString failure = error.message();

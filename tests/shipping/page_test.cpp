@@ -268,7 +268,10 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     // When not even the sent date can be stored, it stays with the page for its next save.
     openPage(addInvoice(customer));
     db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
-    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    const QString refused = process();
+    EXPECT_EQ(refused.count("NO_PARCEL"), 2);
+    EXPECT_THAT(refused, HasText("Het pakket is wel verzonden, maar de verzenddatum kon niet "
+                                 "worden opgeslagen; verzend het niet opnieuw."));
     EXPECT_THAT(post(), HasText("NO_PARCEL"));
     EXPECT_THAT(errorOf([&] { page->send("CANCEL"); }), HasText("NO_PARCEL"));
     EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 2);
