@@ -17,6 +17,9 @@ enum class Mark {
 class Parcel {
 public:
     Parcel();
+    Parcel(const Parcel&) = delete;
+    Parcel& operator=(const Parcel&) = delete;
+    ~Parcel();
 
     static bool isStoredFor(int documentId);
 

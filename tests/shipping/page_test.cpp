@@ -290,6 +290,14 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     page->send(other);
     EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
     EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 3);
+
+    // Nor closing the page.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page.reset();
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)
