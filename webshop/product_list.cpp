@@ -154,8 +154,10 @@ QString ProductExport::proposedFile() const
 qsizetype ProductExport::run(const QString& file, FtpClient& client, HttpClient& http, Log& log,
                              Progress& progress) const
 {
+    // A connection that an earlier run left open is closed first: without a user name nothing
+    // may leave over it.
+    client.disconnect();
     if (!ftp.login.user.isEmpty()) {
-        client.disconnect();
         client.connect(ftp.login);
         client.changeFolder(ftp.baseFolder);
     }
