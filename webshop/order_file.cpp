@@ -1,9 +1,13 @@
 #include "webshop/order_file.h"
 
 #include "platform/error.h"
+#include "platform/io/files.h"
+#include "platform/text/ansi.h"
+#include "platform/text/xml.h"
 #include "webshop/shop_requests.h"
 
 #include <QRegularExpression>
+#include <QStringConverter>
 
 #include <pugixml.hpp>
 
@@ -121,6 +125,21 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
 }
 
 } // namespace
+
+QString readOrderFile(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    if (QStringConverter::encodingForData(bytes))
+        return decodeText(bytes);
+    const QString declared = declaredEncoding(bytes);
+    if (declared.compare("UTF-8", Qt::CaseInsensitive) != 0
+        && declared.compare("UTF8", Qt::CaseInsensitive) != 0)
+        return fromAnsi(bytes);
+    if (auto text = fromUtf8(bytes))
+        return *std::move(text);
+    throw Error("Het bestand " + path
+                + " zegt UTF-8 te zijn, maar is dat niet. Er is niets ingelezen.");
+}
 
 OrderDocument::OrderDocument(QString text) : text_(std::move(text))
 {
