@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/io/files.h"
 #include "platform/text/ansi.h"
+#include "platform/text/strings.h"
 #include "platform/text/xml.h"
 #include "webshop/shop_requests.h"
 
@@ -203,7 +204,7 @@ Decimal orderNumber(const QString& text)
 QString documentNumber(const QString& orderNumber)
 {
     const qsizetype underscore = orderNumber.indexOf(u'_');
-    return "W" + orderNumber.mid(underscore + 1, 5);
+    return "W" + firstCharacters(orderNumber.mid(underscore + 1), 5);
 }
 
 } // namespace kzo::webshop

@@ -75,6 +75,13 @@ QString fromAnsi(QByteArrayView bytes)
     return text;
 }
 
+QString storedText(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless
+                              | QStringDecoder::Flag::ConvertInitialBom)(bytes);
+}
+
 QString decodeText(const QByteArray& bytes)
 {
     if (const auto encoding = QStringConverter::encodingForData(bytes))

@@ -20,5 +20,7 @@ QString decodeText(const QByteArray& bytes);
 QString decodeCharset(const QByteArray& bytes, const QString& charset);
 // Nothing when the bytes are no valid UTF-8.
 std::optional<QString> fromUtf8(QByteArrayView bytes);
+// Keeps a leading U+FEFF, which QString::fromUtf8 drops: stored text comes back as it went in.
+QString storedText(QByteArrayView bytes);
 
 } // namespace kzo
