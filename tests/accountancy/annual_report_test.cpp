@@ -6,6 +6,8 @@
 #include "platform/text/ansi.h"
 #include "tests/accountancy/accountancy_test.h"
 
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QColor>
 #include <QDateEdit>
 #include <QDir>
@@ -212,6 +214,29 @@ TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
     EXPECT_EQ(debtors[0].from.value, 1000) << "turnover of February";
     EXPECT_EQ(debtors[0].to.value, 1000) << "debtors of February";
     EXPECT_EQ(debtors[1].to.value, -500) << "debtors of May";
+}
+
+// The months or years along the chart's foot: none when it holds no figures.
+QStringList marksOf(QWidget& form, const QString& chart)
+{
+    auto* axis = qobject_cast<QCategoryAxis*>(
+        control<QChartView>(form, chart).chart()->axes(Qt::Horizontal).value(0));
+    return axis ? axis->categoriesLabels() : QStringList{"(no axis)"};
+}
+
+TEST_F(AnnualReport, AChartThatFailsPartWayKeepsNoFiguresOfTheRunBefore)
+{
+    QWidget& form = openAnnualPage();
+    for (const auto& [page, chart] :
+         {std::pair{"Jaren vergelijking", "DBChart7"}, {"Omzet t.o.v. vorig jaar", "DBChart2"}}) {
+        type(form, "ETrunover", "8");
+        choose(form, "pcGraphs", page);
+        EXPECT_NE(marksOf(form, chart), QStringList{}) << page;
+        type(form, "ETrunover", "");
+        user.reads("Error Trunover has no value!");
+        click(form, "BitBtn10");
+        EXPECT_EQ(marksOf(form, chart), QStringList{}) << page;
+    }
 }
 
 TEST_F(AnnualReport, ComparesThePeriodsBackToTwoBeforeTheFirstBooking)
