@@ -100,7 +100,7 @@ QString ProductList::line(const Row& item, const ImageUpload& upload)
         priceList_, item, TDataBaseStockRoutines::priceAgreement(options_.priceDebtor, stockId),
         Decimal(1));
     const Decimal tax =
-        ((taxFactor(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
+        ((taxFactors_.of(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
     const Decimal available =
         std::max(availabilityOf(stockId, item["FQTYONHAND"].toDecimal()).available(), Decimal());
     const QString extra = CleanCsvField(item["SEXTRADESC"].toText());
@@ -133,14 +133,6 @@ QString ProductList::groupName(int groupId)
     auto found = groupNames_.find(groupId);
     if (found == groupNames_.end())
         found = groupNames_.insert(groupId, TDataBaseRoutines::GetNesteldNameFromGroupID(groupId));
-    return *found;
-}
-
-Decimal ProductList::taxFactor(int taxId)
-{
-    auto found = taxFactors_.find(taxId);
-    if (found == taxFactors_.end())
-        found = taxFactors_.insert(taxId, TDataBaseRoutines::GetTaxRateOnId(taxId));
     return *found;
 }
 
