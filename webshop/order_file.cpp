@@ -7,6 +7,7 @@
 #include "platform/text/xml.h"
 #include "webshop/shop_requests.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringConverter>
 
@@ -138,7 +139,7 @@ QString readOrderFile(const QString& path)
         return fromAnsi(bytes);
     if (auto text = fromUtf8(bytes))
         return *std::move(text);
-    throw Error("Het bestand " + path
+    throw Error("Het bestand " + QDir::toNativeSeparators(path)
                 + " zegt UTF-8 te zijn, maar is dat niet. Er is niets ingelezen.");
 }
 
