@@ -19,10 +19,11 @@ void fill(Connection& connection, int rows)
     transaction.commit();
 }
 
-const Benchmark datasetRead("dataset-read", 200'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+const Benchmark datasetRead("dataset-read", 4'000'000, [](int rows, Stopwatch& time) {
+    BenchAdministration administration;
     fill(administration.db(), rows);
-    for (int round = 0; round < 3; ++round) {
+    administration.countKeys();
+    for (int round = 0; round < time.rounds; ++round) {
         time.floor([&] {
             Statement query(administration.db(), "select * from MIXED");
             for (query.open(); query.next();) {

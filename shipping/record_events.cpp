@@ -1,5 +1,6 @@
 #include "shipping/record_events.h"
 
+#include "platform/text/lines.h"
 #include "shipping/dispatcher.h"
 #include "shipping/settings.h"
 
@@ -96,10 +97,15 @@ void RecordEvents::process()
             ExportToParcelware(parcel, editor_.WLinkID, IdHTTP1, desktop_);
         if (parcel.isDueFor(Mark::Register))
             FillAlg(parcel, editor_.WLinkID, desktop_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What the carrier has accepted must not be booked, and paid for, a second time.
-        if (parcel.isSent())
+        if (!parcel.isSent())
+            throw;
+        try {
             parcel.save(editor_.WLinkID);
+        } catch (const Error& saving) {
+            throw Error(messageOf(error) + crlf + saving.message());
+        }
         throw;
     }
 }

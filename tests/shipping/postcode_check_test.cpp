@@ -60,5 +60,31 @@ TEST_F(PostcodeCheck, AnUnknownAddressLeavesTheChoiceToTheUser)
     EXPECT_TRUE(isSent());
 }
 
+TEST_F(PostcodeCheck, AMemberThatIsNoTextIsMissingAndNotCached)
+{
+    map("SUDHY", Carrier::General, item);
+    for (const auto& [answer, member] :
+         {std::pair{R"({"street": "Hoofdstraat", "streetNen": null, "houseNumber": 12,
+                      "municipality": "Ede", "addressType": "building", "purposes": ["residency"]})",
+                    "streetNen"},
+          {R"({"streetNen": "Hoofdstraat", "municipality": 228, "addressType": "building",
+               "purposes": ["residency"]})",
+           "municipality"},
+          {R"({"streetNen": "Hoofdstraat", "municipality": "Ede", "addressType": "building",
+               "purposes": "residency"})",
+           "purposes"},
+          {R"({"streetNen": "Hoofdstraat", "municipality": "Ede", "addressType": "building",
+               "purposes": [null]})",
+           "purposes"}}) {
+        service.onGet("/rest/*", {.body = answer});
+        openPage(addInvoice(customer));
+        user.reads(QString("Error: het antwoord van de postcodedienst mist \"%1\".").arg(member));
+        user.answers("Geen object gevonden", ModalResult::No);
+        EXPECT_EQ(process(), noError);
+        EXPECT_EQ(select("select count(*) from POSTCODECACHE"), QStringList{"0"});
+    }
+    EXPECT_EQ(service.requests().size(), 4);
+}
+
 } // namespace
 } // namespace kzo::shipping
