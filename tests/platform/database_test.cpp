@@ -37,6 +37,12 @@ TEST_F(Database, ValuesSurviveExactly)
 
     connection.update("ITEM", {{"PRICE", Decimal("1.005")}}, {"ID", 1});
     EXPECT_EQ(connection.queryValue("select PRICE from ITEM"), Decimal("1.01"));
+    // A text may begin with the character that also serves as a byte-order mark.
+    const QString marked = QChar(0xfeff) + QString("ë");
+    connection.insert("ITEM", {{"ID", 2}, {"NAME", marked}, {"NOTE", marked}});
+    const Row second = connection.queryRow("select NAME, NOTE from ITEM where ID = 2");
+    EXPECT_TRUE(second["NAME"] == marked);
+    EXPECT_TRUE(second["NOTE"] == marked);
     EXPECT_THAT(errorOf([&] { connection.insert("ITEM", {{"ID", Value()}}); }), HasText("null"));
 }
 

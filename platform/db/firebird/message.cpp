@@ -1,5 +1,6 @@
 #include "platform/db/firebird/message.h"
 
+#include "platform/text/ansi.h"
 #include "platform/text/strings.h"
 
 #include <array>
@@ -171,7 +172,7 @@ Value Message::readText(const Slot& slot) const
     qsizetype length = get<ISC_USHORT>(slot.offset);
     while (slot.isPadded && length > 0 && text[length - 1] == ' ')
         --length;
-    return QString::fromUtf8(text, length);
+    return storedText(QByteArrayView(text, length));
 }
 
 void Message::writeText(const Slot& slot, const Column& column, const QString& text)
