@@ -1,6 +1,7 @@
 #include "shipping/dispatcher.h"
 
 #include "host/core_link.h"
+#include "platform/text/lines.h"
 #include "shipping/links/aggregator.h"
 #include "shipping/links/export_files.h"
 #include "shipping/links/gls.h"
@@ -8,6 +9,7 @@
 #include "shipping/links/transport_order.h"
 #include "shipping/links/ups_web.h"
 #include "shipping/postcode_check.h"
+#include "shipping/recipient.h"
 #include "shipping/registration.h"
 #include "shipping/settings.h"
 
@@ -56,6 +58,14 @@ Document savedDocument(int id)
     return document;
 }
 
+// A carrier would take the address as it was cut, and deliver it wrongly.
+void refuseMisfits(const Parcel& parcel)
+{
+    if (const QString misfits = misfitReport(parcel); !misfits.isEmpty())
+        throw Error("Het pakket is niet verzonden, want het adres past niet:" + QString(crlf)
+                    + misfits);
+}
+
 } // namespace
 
 HttpClient::Options carrierClientOptions()
@@ -67,7 +77,10 @@ HttpClient::Options carrierClientOptions()
 
 void ExportToParcelware(Parcel& parcel, int documentId, HttpClient& http, Desktop& desktop)
 {
+    refuseMisfits(parcel);
     DoPostcodeCheck(parcel, http, desktop);
+    // The address check may have put in a street or city of its own.
+    refuseMisfits(parcel);
     Shipment shipment{parcel, savedDocument(documentId), http, desktop};
     handToLink(shipment);
 }

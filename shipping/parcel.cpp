@@ -1,6 +1,8 @@
 #include "shipping/parcel.h"
 
 #include "host/core_link.h"
+#include "platform/text/lines.h"
+#include "platform/text/strings.h"
 #include "shipping/settings.h"
 
 namespace kzo::shipping {
@@ -29,6 +31,19 @@ Parcel::Parcel()
     };
 }
 
+// The last chance for a sent date that the database refused; the user has been told not to send
+// the parcel again.
+Parcel::~Parcel()
+{
+    if (!pendingMarks_)
+        return;
+    const auto& [documentId, parcelKey, isStored, marks] = *pendingMarks_;
+    try {
+        storeSentDate(documentId, parcelKey, isStored, marks);
+    } catch (const std::exception&) {
+    }
+}
+
 bool Parcel::isStoredFor(int documentId)
 {
     return bool(hostConnection().queryRow("select 1 from PARCEL where WDOCID = ?", {documentId}));
@@ -36,6 +51,7 @@ bool Parcel::isStoredFor(int documentId)
 
 bool Parcel::open(int documentId)
 {
+    wholeTexts_.clear();
     ZQParcel.open("select * from PARCEL where WDOCID = ?", {documentId});
     const bool isMissing = ZQParcel.isEmpty();
     if (isMissing)
@@ -66,15 +82,73 @@ void Parcel::openItems()
 
 void Parcel::save(int documentId)
 {
+    ZQParcel.post();
+    const bool wasStored = !isNew();
+    const int parcelKey = key();
+    const Fields marks{{"DDATE", ZQParcel["DDATE"]},
+                       {"BSENDPARCEL", ZQParcel["BSENDPARCEL"]},
+                       {"BEXPORTED", ZQParcel["BEXPORTED"]}};
+    const bool isNewlySent =
+        isSent()
+        && (!wasStored
+            || hostConnection()
+                   .queryValue("select DDATE from PARCEL where WPARCEL_ID = ?", {parcelKey})
+                   .isNull());
     giveKeys(documentId);
     try {
         DataSet::applyUpdates({&ZQParcel, &ZQParcelItem});
-    } catch (const Error&) {
+    } catch (const Error& error) {
         ZQParcelItem.cancelUpdates();
         cancelChanges();
-        throw;
+        // What the carrier has accepted must not be offered to it, and paid for, a second time.
+        if (!isNewlySent)
+            throw;
+        try {
+            storeSentDate(documentId, parcelKey, wasStored, marks);
+        } catch (const Error& second) {
+            // Kept in memory, the marks are saved with the next save of the page, or alone before
+            // anything else that the page is asked to do.
+            pendingMarks_ = PendingMarks{documentId, parcelKey, wasStored, marks};
+            for (const auto& [column, value] : marks)
+                set(column, value);
+            throw Error(error.message() + crlf + second.message() + crlf
+                        + "Het pakket is wel verzonden, maar de verzenddatum kon niet worden "
+                          "opgeslagen; verzend het niet opnieuw.");
+        }
+        pendingMarks_.reset();
+        const QString failure = error.message();
+        open(documentId);
+        throw Error(failure + crlf
+                    + "Het pakket is wel als verzonden opgeslagen, maar zonder de andere "
+                      "wijzigingen.");
     }
+    pendingMarks_.reset();
     loadItems();
+}
+
+bool Parcel::storePendingMarks()
+{
+    if (!pendingMarks_)
+        return false;
+    const auto& [documentId, parcelKey, isStored, marks] = *pendingMarks_;
+    storeSentDate(documentId, parcelKey, isStored, marks);
+    const int stored = documentId;
+    pendingMarks_.reset();
+    open(stored);
+    return true;
+}
+
+// A parcel that was never stored gets a row of its own with only its marks.
+void Parcel::storeSentDate(int documentId, int parcelKey, bool isStored, const Fields& marks)
+{
+    if (isStored) {
+        hostConnection().update("PARCEL", marks, {"WPARCEL_ID", parcelKey});
+        return;
+    }
+    Fields row = marks;
+    row.push_back({"WPARCEL_ID", parcelKey});
+    row.push_back({"WDOCID", documentId});
+    hostConnection().insert("PARCEL", row);
 }
 
 void Parcel::giveKeys(int documentId)
@@ -106,6 +180,26 @@ void Parcel::remove()
     removeItems();
     while (!ZQParcel.isEmpty())
         ZQParcel.remove();
+}
+
+void Parcel::setWhole(const QString& column, const QString& text)
+{
+    set(column, text);
+    if (characterCount(text) > ZQParcel.columns()[column].size)
+        wholeTexts_[column] = text;
+    else
+        wholeTexts_.remove(column);
+}
+
+QList<Parcel::Misfit> Parcel::misfits() const
+{
+    QList<Misfit> found;
+    for (const auto& [column, text] : wholeTexts_.asKeyValueRange()) {
+        const int size = ZQParcel.columns()[column].size;
+        if (ZQParcel[column].toText() == firstCharacters(text, size))
+            found.append({column, text, size});
+    }
+    return found;
 }
 
 bool Parcel::isNew() const

@@ -4,6 +4,8 @@
 #include "platform/db/data_set.h"
 #include "shipping/carriers.h"
 
+#include <optional>
+
 namespace kzo::shipping {
 
 enum class Mark {
@@ -15,21 +17,40 @@ enum class Mark {
 class Parcel {
 public:
     Parcel();
+    Parcel(const Parcel&) = delete;
+    Parcel& operator=(const Parcel&) = delete;
+    ~Parcel();
 
     static bool isStoredFor(int documentId);
 
     // Starts a new parcel when the document has none, and says whether it did.
     bool open(int documentId);
     void openItems();
-    // Gives new rows their keys. After a failure nothing is written and the changes are dropped.
+    // Gives new rows their keys. After a failure the changes are dropped and nothing is written,
+    // except the sent date of a parcel that a carrier has accepted: that one is stored alone, or,
+    // when even that fails, kept until it can be stored.
     void save(int documentId);
     // The collo rows keep theirs.
     void cancelChanges();
+    // Stores the marks of a sent parcel that an earlier save could not store, and loads the
+    // parcel again; says whether there were any. Fails as long as the database refuses them.
+    bool storePendingMarks();
     void remove();
 
     const Value& operator[](const QString& column) const { return ZQParcel[column]; }
     QString text(const QString& column) const { return ZQParcel[column].toText(); }
     void set(const QString& column, const Value& value) { ZQParcel.set(column, value); }
+    // Sets a text that may not fit its column; the column then holds its beginning until the
+    // user types another value.
+    void setWhole(const QString& column, const QString& text);
+
+    struct Misfit {
+        QString column;
+        QString text; // as it was given
+        int size;     // what the column holds
+    };
+    // The texts that were cut and are still in their columns as cut.
+    QList<Misfit> misfits() const;
 
     bool isNew() const;
     // The key that the parcel has, or will have when it is saved: a label filed before the save
@@ -55,7 +76,17 @@ private:
     void giveKeys(int documentId);
     void loadItems();
 
+    void storeSentDate(int documentId, int parcelKey, bool isStored, const Fields& marks);
+
+    struct PendingMarks {
+        int documentId;
+        int parcelKey;
+        bool isStored;
+        Fields marks;
+    };
+    std::optional<PendingMarks> pendingMarks_;
     int reservedKey_ = 0;
+    QMap<QString, QString> wholeTexts_;
 };
 
 } // namespace kzo::shipping

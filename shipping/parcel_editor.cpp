@@ -1,5 +1,6 @@
 #include "shipping/parcel_editor.h"
 
+#include "platform/text/lines.h"
 #include "shipping/product_selection.h"
 #include "shipping/products.h"
 #include "shipping/recipient.h"
@@ -116,6 +117,9 @@ void ParcelEditor::fill(ProductFill productFill)
     }
     fillAmounts(parcel, document);
     fillRecipient(parcel, document);
+    if (const QString misfits = misfitReport(parcel); !misfits.isEmpty() && isSeen_())
+        desktop_.tell("Het adres past niet in het pakket; pas het aan voordat het verzonden wordt."
+                      + QString(crlf) + misfits);
     checkHouseNumber();
     fillWeight(parcel, lines);
     CalcUpsWebPackages(parcel, lines);

@@ -120,7 +120,7 @@ private:
         if (answer == ModalResult::Yes)
             throw Error("Gebruiker heeft geannuleerd.");
         if (answer == ModalResult::All)
-            parcel_.set(column, correction);
+            parcel_.setWhole(column, correction);
     }
 
     Parcel& parcel_;
@@ -149,17 +149,23 @@ void DoPostcodeCheck(Parcel& parcel, HttpClient& http, Desktop& desktop)
 QStringList postcodeAnswerValues(const QString& answer)
 {
     const QJsonObject object = QJsonDocument::fromJson(answer.toUtf8()).object();
-    const auto member = [&](const QString& name) {
-        if (!object.contains(name))
-            throw Error(": het antwoord van de postcodedienst mist \"" + name + "\".");
-        return object[name];
+    // A null or a number is no street: it would answer every later check as an empty one.
+    const auto missing = [](const QString& name) {
+        return Error(": het antwoord van de postcodedienst mist \"" + name + "\".");
+    };
+    const auto text = [&](const QJsonValue& value, const QString& name) {
+        if (!value.isString())
+            throw missing(name);
+        return value.toString();
     };
     QStringList values;
     for (const char* name : {"streetNen", "municipality", "addressType"})
-        values.append(member(name).toString());
+        values.append(text(object[name], name));
+    if (!object["purposes"].isArray())
+        throw missing("purposes");
     QString purposes;
-    for (const QJsonValue purpose : member("purposes").toArray())
-        purposes += u' ' + purpose.toString();
+    for (const QJsonValue purpose : object["purposes"].toArray())
+        purposes += u' ' + text(purpose, "purposes");
     values.append(purposes);
     return values;
 }

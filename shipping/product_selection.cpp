@@ -57,17 +57,21 @@ bool ProductSelection::byExtraSelection() const
     return false;
 }
 
+// Each line asks for the carrier that the lines before it chose, so a later line replaces the
+// product only with one of that carrier.
 void ProductSelection::byLines() const
 {
-    const Carrier wanted = carrier();
     const auto chooseFor = [&](const QString& country) {
         return [&, country](const DocumentLine& line) {
             return chooseEntry(
-                mapping.FindOnAmountOrProdCode(line.stockId, line.amount, country, wanted));
+                mapping.FindOnAmountOrProdCode(line.stockId, line.amount, country, carrier()));
         };
     };
     // The last line that fits the country wins; of the fallback entries, the first.
-    if (std::none_of(lines.rbegin(), lines.rend(), chooseFor(document.country().trimmed())))
+    bool isChosen = false;
+    for (const DocumentLine& line : lines)
+        isChosen = chooseFor(document.country().trimmed())(line) || isChosen;
+    if (!isChosen)
         std::ranges::any_of(lines, chooseFor(fallbackCountry));
 }
 

@@ -2,6 +2,8 @@
 
 #include "host/core_link.h"
 #include "host/routines/debtor_creditor_routines.h"
+#include "platform/text/lines.h"
+#include "platform/text/strings.h"
 #include "shipping/address.h"
 #include "shipping/countries.h"
 #include "shipping/settings.h"
@@ -41,16 +43,26 @@ bool ApplyAddressToParcel(Parcel& parcel, const Address& address, const Names& n
 {
     if (!address.isComplete() && !force)
         return false;
-    parcel.set("SPOSTALCODE", address.postcode);
-    parcel.set("SHOUSNR", address.number);
-    parcel.set("SHOUSNREXTRA", address.addition);
-    parcel.set("SSTREETNAME", QString(address.street).replace("ß", "ss"));
-    parcel.set("SCITY", address.city);
-    parcel.set("SCOUNTRY", address.country);
-    parcel.set("SNAMEADRESS1", names.first.trimmed());
-    parcel.set("SNAMEADRESS2", names.second.trimmed());
+    parcel.setWhole("SPOSTALCODE", address.postcode);
+    parcel.setWhole("SHOUSNR", address.number);
+    parcel.setWhole("SHOUSNREXTRA", address.addition);
+    parcel.setWhole("SSTREETNAME", QString(address.street).replace("ß", "ss"));
+    parcel.setWhole("SCITY", address.city);
+    parcel.setWhole("SCOUNTRY", address.country);
+    parcel.setWhole("SNAMEADRESS1", names.first.trimmed());
+    parcel.setWhole("SNAMEADRESS2", names.second.trimmed());
     return address.isComplete();
 }
+
+// In the page's order, by the page's names.
+constexpr std::pair<const char*, const char*> addressFields[] = {{"SNAMEADRESS1", "Naam 1"},
+                                                                 {"SNAMEADRESS2", "Naam 2"},
+                                                                 {"SPOSTALCODE", "Postcode"},
+                                                                 {"SHOUSNR", "Huisnr"},
+                                                                 {"SHOUSNREXTRA", "Huisnr toev"},
+                                                                 {"SSTREETNAME", "Straatnaam"},
+                                                                 {"SCITY", "Plaats"},
+                                                                 {"SCOUNTRY", "Land"}};
 
 } // namespace
 
@@ -86,6 +98,22 @@ void fillRecipient(Parcel& parcel, const Document& document)
                                  .cityFollowsPostcode = true});
     if (!ApplyAddressToParcel(parcel, lower, {lines.line1}, false))
         ApplyAddressToParcel(parcel, postal, {names.first, parcel.text("SNAMEADRESS2")}, true);
+}
+
+QString misfitReport(const Parcel& parcel)
+{
+    const QList<Parcel::Misfit> misfits = parcel.misfits();
+    QStringList lines;
+    for (const auto& [column, name] : addressFields) {
+        for (const auto& [misfit, text, size] : misfits) {
+            if (misfit == column) {
+                lines.append(QString("%1 \"%2\" is %3 tekens te lang (er passen er %4 in).")
+                                 .arg(name, text, QString::number(characterCount(text) - size),
+                                      QString::number(size)));
+            }
+        }
+    }
+    return lines.join(crlf);
 }
 
 std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId)

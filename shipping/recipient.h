@@ -15,6 +15,10 @@ void fillAmounts(Parcel& parcel, const Document& document);
 // address read one line lower.
 void fillRecipient(Parcel& parcel, const Document& document);
 
+// A line for each field of the address that was cut to fit its column, with the number of
+// characters too many; empty when all fit.
+QString misfitReport(const Parcel& parcel);
+
 // "12   ->a" when the document's own house-number columns say something else than the parcel.
 std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId);
 

@@ -1,5 +1,6 @@
 #include "shipping/record_events.h"
 
+#include "platform/text/lines.h"
 #include "shipping/dispatcher.h"
 #include "shipping/settings.h"
 
@@ -19,6 +20,10 @@ RecordEvents::RecordEvents(ParcelEditor& editor, ShipmentWindows& windows, Deskt
 
 void RecordEvents::HandelMessage(const RecordEvent& event)
 {
+    // The sent date that the database refused goes first: the page would otherwise offer the
+    // parcel to its carrier again, or let it go with another document.
+    if (editor_.parcel.storePendingMarks())
+        editor_.followParcel();
     const bool isInvoice = WDocTypeid == DocumentType::Invoice;
     if (event.is("INIT=")) {
         WDocTypeid = DocumentType(event.number("TYPEID"));
@@ -96,10 +101,15 @@ void RecordEvents::process()
             ExportToParcelware(parcel, editor_.WLinkID, IdHTTP1, desktop_);
         if (parcel.isDueFor(Mark::Register))
             FillAlg(parcel, editor_.WLinkID, desktop_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What the carrier has accepted must not be booked, and paid for, a second time.
-        if (parcel.isSent())
+        if (!parcel.isSent())
+            throw;
+        try {
             parcel.save(editor_.WLinkID);
+        } catch (const Error& saving) {
+            throw Error(messageOf(error) + crlf + saving.message());
+        }
         throw;
     }
 }

@@ -8,6 +8,8 @@
 #include "shipping/registration.h"
 #include "shipping/schema.h"
 
+#include <QRegularExpression>
+
 namespace kzo::shipping {
 namespace {
 
@@ -120,14 +122,15 @@ void HandelShopsUnited(Shipment& shipment, int accountNumber)
               label.body);
 }
 
+// The answer is JSON, so any blanks may stand around the colon.
 QString aggregatorMember(const QString& answer, const QString& name)
 {
     constexpr int longestValue = 255;
-    const QString marker = u'"' + name + "\": \"";
-    const auto start = answer.indexOf(marker);
-    if (start < 0)
+    const QRegularExpression marker(u'"' + QRegularExpression::escape(name) + R"("\s*:\s*")");
+    const QRegularExpressionMatch found = marker.match(answer);
+    if (!found.hasMatch())
         return {};
-    const QString rest = answer.mid(start + marker.size(), longestValue);
+    const QString rest = answer.mid(found.capturedEnd(), longestValue);
     return rest.left(std::max<qsizetype>(rest.indexOf(u'"'), 0));
 }
 

@@ -20,21 +20,24 @@ QStringList splitAtBreaks(const QString& text)
     return text.split(lineBreak);
 }
 
+// The carriers' programs end the file with the code, with or without a break after it.
 QList<Feedback> readDhl(QString text)
 {
     constexpr int documentField = 14;
     constexpr int codeField = 27;
     const QStringList fields = splitAtBreaks(text.replace(u'|', crlf));
-    return {{fields.value(documentField),
-             fields.size() > codeField + 1 ? fields[codeField] : QString()}};
+    if (fields.size() <= codeField)
+        return {};
+    return {{fields[documentField], fields[codeField]}};
 }
 
 QList<Feedback> readDpd(QString text)
 {
     const QStringList lines = splitAtBreaks(text);
-    const QStringList fields = lines.value(1).split(u';');
-    const bool closed = lines.size() > 2;
-    return {{fields.front(), closed && fields.size() > 1 ? fields.back() : ""}};
+    if (lines.size() < 2 || !lines[1].contains(u';'))
+        return {};
+    const QStringList fields = lines[1].split(u';');
+    return {{fields.front(), fields.back()}};
 }
 
 QList<Feedback> readPacks(QString text)
@@ -62,16 +65,41 @@ Reader readerFor(FeedbackLayout layout)
     return layout == FeedbackLayout::Dpd ? Reader{"*.csv", readDpd} : Reader{"*.txt", readPacks};
 }
 
-// Gives a report line per code.
-QStringList importFile(const Reader& reader, const QString& path)
+bool holdsControlCharacter(const QString& text)
 {
-    QStringList report;
+    return std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// A control character shows as "?", so that the report stays readable.
+QString readable(QString text)
+{
+    std::ranges::replace_if(
+        text, [](QChar c) { return c.category() == QChar::Other_Control; }, u'?');
+    return text;
+}
+
+struct Imported {
+    int count = 0;
+    QStringList report; // a line per code, registered or not
+};
+
+Imported importFile(const Reader& reader, const QString& path)
+{
+    Imported imported;
     Transaction transaction(hostConnection());
-    for (const auto& [number, code] : reader.read(readTextFile(path))) {
-        if (number.trimmed().isEmpty() || code.trimmed().isEmpty())
+    for (const Feedback& feedback : reader.read(readTextFile(path))) {
+        const QString number = feedback.documentNumber.trimmed();
+        const QString code = feedback.code.trimmed();
+        if (number.isEmpty() || code.isEmpty())
             continue;
+        if (holdsControlCharacter(number) || holdsControlCharacter(code)) {
+            imported.report.append(readable(number) + " = " + readable(code)
+                                   + "  niet geregistreerd: bevat een stuurteken");
+            continue;
+        }
         registerPackage(number, {}, {.shipmentCode = code, .barcode = code});
-        report.append(number + " = " + code);
+        imported.report.append(number + " = " + code);
+        ++imported.count;
     }
     // The name and the rows change together, or the file would be read twice or never.
     const QString done = freePath(withExtension(path, ".old"));
@@ -79,7 +107,7 @@ QStringList importFile(const Reader& reader, const QString& path)
     QScopeGuard restoreName([&] { QFile::rename(done, path); });
     transaction.commit();
     restoreName.dismiss();
-    return report;
+    return imported;
 }
 
 } // namespace
@@ -92,12 +120,15 @@ QList<Feedback> readFeedback(FeedbackLayout layout, const QString& text)
 QString importFeedback(FeedbackLayout layout, const QString& folder)
 {
     const Reader reader = readerFor(layout);
-    QStringList report;
+    Imported all;
     if (!folder.trimmed().isEmpty()) {
-        for (const QString& path : filesMatching(folder, reader.wildcard))
-            report += importFile(reader, path);
+        for (const QString& path : filesMatching(folder, reader.wildcard)) {
+            const Imported imported = importFile(reader, path);
+            all.count += imported.count;
+            all.report += imported.report;
+        }
     }
-    return "Proccessed " + QString::number(report.size()) + " records" + crlf + report.join(crlf);
+    return "Proccessed " + QString::number(all.count) + " records" + crlf + all.report.join(crlf);
 }
 
 } // namespace kzo::shipping

@@ -13,11 +13,11 @@ struct Feedback {
     QString code;
 };
 
-// The codes in a file's text. A code that no separator or line break closes may be cut short, and
-// is left empty.
+// The codes in a file's text, as they stand there.
 QList<Feedback> readFeedback(FeedbackLayout layout, const QString& text);
 
-// Registers each file whole or not at all, and renames it to ".old". Gives the report for the user.
+// Registers each file whole or not at all, and renames it to ".old". Numbers and codes are stored
+// trimmed; one that holds a control character is only reported. Gives the report for the user.
 QString importFeedback(FeedbackLayout layout, const QString& folder);
 
 } // namespace kzo::shipping

@@ -41,8 +41,6 @@ FileRecord packsRecord(const Row& parcel, bool withEmail)
 
 void exportPacks(const QString& folder, bool withEmail, Desktop& desktop)
 {
-    if (folder.trimmed().isEmpty())
-        throw Error("De map voor Packs-bestanden is nog niet ingesteld.");
     const QDateTime now = desktop.now();
     Connection& connection = hostConnection();
     Transaction transaction(connection);
@@ -57,6 +55,8 @@ void exportPacks(const QString& folder, bool withEmail, Desktop& desktop)
     }
     if (packages.isEmpty())
         return transaction.commit();
+    if (folder.trimmed().isEmpty())
+        throw Error("De map voor Packs-bestanden is nog niet ingesteld.");
 
     const QString path =
         freePath(folderPath(folder) + "Packs-Exp" + now.toString("yyMMddHHmm") + ".txt");

@@ -6,6 +6,7 @@
 #include "shipping/attachments.h"
 #include "shipping/countries.h"
 #include "shipping/links/request_tags.h"
+#include "shipping/registration.h"
 #include "shipping/settings.h"
 
 #include <QJsonArray>
@@ -85,6 +86,13 @@ QJsonObject objectIn(const QString& answer)
     return QJsonDocument::fromJson(answer.toUtf8()).object();
 }
 
+// The service's own words for a refused request, after a blank; empty when it gives none.
+QString reasonsFor(const HttpError& error)
+{
+    const QStringList reasons = postalBookingIn(error.response().text()).errors;
+    return reasons.isEmpty() ? "" : u' ' + reasons.join("; ");
+}
+
 QString requestBarcode(HttpClient& http, const Account& account)
 {
     try {
@@ -93,7 +101,8 @@ QString requestBarcode(HttpClient& http, const Account& account)
             + "&CustomerNumber=" + account.customerNumber + "&Type=3S&Serie=0000000-9999999"));
         return postalBarcodeIn(answer.text());
     } catch (const HttpError& error) {
-        throw Error("Error getting barcode " + error.message() + error.response().statusLine);
+        throw Error("Error getting barcode " + error.message() + error.response().statusLine
+                    + reasonsFor(error));
     }
 }
 
@@ -124,8 +133,32 @@ QString requestLabels(HttpClient& http, const Account& account, const QString& r
                   "application/json")
             .text();
     } catch (const HttpError& error) {
-        return "Error getting Label " + error.message();
+        // Shipments that the answer names are booked, whatever its status.
+        if (postalBookingIn(error.response().text()).isBooked())
+            return error.response().text();
+        return "Error getting Label " + error.message() + reasonsFor(error);
     }
+}
+
+// The carrier has these shipments, since the request confirms them: they are registered and the
+// parcel is sent, also when a label is missing.
+void registerBooking(const Shipment& shipment, const PostalBooking& booking, const QString& answer,
+                     const QString& request)
+{
+    for (const QString& barcode : booking.unlabelled) {
+        registerPackage(shipment.document.number, shipment.desktop.now(),
+                        {.shipmentCode = barcode.trimmed(),
+                         .postalBarcode = shipment.parcel.text("SPOSTALCODE").trimmed()});
+    }
+    if (booking.unlabelled.isEmpty())
+        return registerLabels(shipment, booking.labels, ".jpg");
+    const QString problem = "Het pakket is aangemeld bij de vervoerder, met barcode "
+                            + booking.unlabelled.join(", ")
+                            + ", maar de vervoerder gaf er geen label bij: "
+                            + orElse(booking.errors.join("; "), "hij noemde geen reden.");
+    fileErrorText(shipment, "ERROR", problem + crlf + answer + crlf + request);
+    registerLabels(shipment, booking.labels, ".jpg");
+    throw Error(problem);
 }
 
 } // namespace
@@ -143,14 +176,14 @@ void HandelMijnPostNl(Shipment& shipment)
     const Account account;
     const QString request = buildRequest(shipment, account);
     const QString answer = requestLabels(shipment.http, account, request);
-    const QList<Label> labels = postalLabelsIn(answer);
-    if (labels.isEmpty()) {
+    const PostalBooking booking = postalBookingIn(answer);
+    if (!booking.isBooked()) {
         shipment.clearCarrier();
         fileErrorText(shipment, "ERROR", answer + crlf + request);
         throw Error(orElse(answer, "De labeldienst gaf een leeg antwoord."));
     }
     shipment.markSent();
-    registerLabels(shipment, labels, ".jpg");
+    registerBooking(shipment, booking, answer, request);
 }
 
 QString postalBarcodeIn(const QString& answer)
@@ -158,16 +191,45 @@ QString postalBarcodeIn(const QString& answer)
     return objectIn(answer).value("Barcode").toString();
 }
 
-QList<Label> postalLabelsIn(const QString& answer)
+namespace {
+
+// The service writes a list of one as that one object.
+QJsonArray listOf(const QJsonValue& value)
 {
-    QList<Label> labels;
-    if (!answer.contains("MergedLabels"))
-        return labels;
-    for (const QJsonValue shipment : objectIn(answer).value("ResponseShipments").toArray()) {
-        for (const QJsonValue label : shipment["Labels"].toArray())
-            labels.append({shipment["Barcode"].toString(), label["Content"].toString()});
+    if (value.isObject())
+        return {value};
+    return value.toArray();
+}
+
+void addReasons(QStringList& reasons, const QJsonObject& object)
+{
+    if (const QString message = object["ErrorMessage"].toString(); !message.isEmpty())
+        reasons.append(message);
+    for (const QJsonValue error : listOf(object["Errors"])) {
+        if (const QString description = error["Description"].toString(); !description.isEmpty())
+            reasons.append(description);
     }
-    return labels;
+}
+
+} // namespace
+
+PostalBooking postalBookingIn(const QString& answer)
+{
+    PostalBooking booking;
+    const QJsonObject object = objectIn(answer);
+    addReasons(booking.errors, object);
+    for (const QJsonValue shipment : listOf(object["ResponseShipments"])) {
+        addReasons(booking.errors, shipment.toObject());
+        const QString barcode = shipment["Barcode"].toString();
+        if (barcode.trimmed().isEmpty())
+            continue;
+        const QJsonArray labels = listOf(shipment["Labels"]);
+        for (const QJsonValue label : labels)
+            booking.labels.append({barcode, label["Content"].toString()});
+        if (labels.isEmpty())
+            booking.unlabelled.append(barcode);
+    }
+    return booking;
 }
 
 } // namespace kzo::shipping

@@ -10,7 +10,16 @@ void HandelMijnPostNl(Shipment& shipment);
 
 // The barcode in the service's answer; empty when it holds none.
 QString postalBarcodeIn(const QString& answer);
-// The labels in the service's answer; none when it is no answer with merged labels.
-QList<Label> postalLabelsIn(const QString& answer);
+// What an answer of the label service says.
+struct PostalBooking {
+    QList<Label> labels;
+    QStringList unlabelled; // barcodes of shipments that the carrier took without a label
+    QStringList errors;     // the carrier's own reasons, of the answer and of its shipments
+
+    bool isBooked() const { return !labels.isEmpty() || !unlabelled.isEmpty(); }
+};
+
+// Nothing is booked by an answer that is no JSON object or names no shipment's barcode.
+PostalBooking postalBookingIn(const QString& answer);
 
 } // namespace kzo::shipping

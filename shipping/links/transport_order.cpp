@@ -127,11 +127,14 @@ QString transportOrderNumberIn(const QString& answer)
                                               : number.remove("<![CDATA[").remove("]]>").trimmed();
 }
 
-// A document that does not end is empty, which its filing reports.
+// A document that does not end is empty, which its filing reports. An answer without an order
+// number still holds the order's documents.
 QStringList transportDocumentsIn(const QString& answer)
 {
+    const qsizetype numberEnd = answer.indexOf("</OrderNumber>");
     QStringList documents;
-    for (const QString& rest : answer.section("</OrderNumber>", 1).split("<Contents>").mid(1))
+    for (const QString& rest :
+         answer.mid(std::max<qsizetype>(numberEnd, 0)).split("<Contents>").mid(1))
         documents.append(textBetween(rest, "", "</Contents>").value_or(""));
     return documents;
 }

@@ -156,4 +156,11 @@ QString UpsRequests::accept(const QString& digest) const
     return tags.fill(XMLReqWebUPS2());
 }
 
+QString UpsRequests::acceptWithoutSecrets(const QString& digest) const
+{
+    RequestTags tags = tags_.without({"LICENSENR", "PASSWORD"});
+    tags.addRaw("DIGEST", digest);
+    return tags.fill(XMLReqWebUPS2());
+}
+
 } // namespace kzo::shipping

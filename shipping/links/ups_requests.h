@@ -14,6 +14,7 @@ public:
     QString confirm() const;
     QString confirmWithoutSecrets() const;
     QString accept(const QString& digest) const;
+    QString acceptWithoutSecrets(const QString& digest) const;
 
 private:
     void addAddresses(Shipment& shipment);

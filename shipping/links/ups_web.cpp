@@ -43,13 +43,14 @@ public:
         }
     }
 
-    QString accept(const QString& request)
+    // A refusal ends the attempts: asking again would not change UPS's mind.
+    Answer accept(const QString& request)
     {
         for (int attempt = 0; attempt < mostAnswers; ++attempt) {
             const Answer answer = post("digest", request);
             shipment_.desktop.sleep(1000ms);
-            if (answer.text.contains(trackingStart))
-                return answer.text;
+            if (answer.text.contains(trackingStart) || answer.text.contains(hardError))
+                return answer;
         }
         throw Error("Error contacting server!");
     }
@@ -87,6 +88,18 @@ QString confirmShipment(Shipment& shipment, Relay& relay, const UpsRequests& req
     throw Error(orElse(answer.text, "UPS gaf een leeg antwoord."));
 }
 
+// Gives the answer with the tracking numbers.
+QString acceptShipment(Shipment& shipment, Relay& relay, const UpsRequests& requests,
+                       const QString& digest)
+{
+    const Answer answer = relay.accept(requests.accept(digest));
+    if (answer.text.contains(trackingStart))
+        return answer.text;
+    shipment.clearCarrier();
+    fileErrorText(shipment, "ERROR", answer.text + crlf + requests.acceptWithoutSecrets(digest));
+    throw Error(orElse(upsErrorDescriptionIn(answer.text), answer.text));
+}
+
 } // namespace
 
 void HandelUPSWEB(Shipment& shipment)
@@ -96,7 +109,7 @@ void HandelUPSWEB(Shipment& shipment)
     Relay relay(shipment);
     const UpsRequests requests(shipment);
     const QString digest = confirmShipment(shipment, relay, requests);
-    const QString answer = relay.accept(requests.accept(digest));
+    const QString answer = acceptShipment(shipment, relay, requests, digest);
 
     shipment.markSent();
     HandelEndStatus(shipment.document);
@@ -104,6 +117,11 @@ void HandelUPSWEB(Shipment& shipment)
     registerLabels(shipment, labels, ".gif");
     if (labels.size() < answer.count(trackingStart))
         throw Error("De zending is aangemeld, maar het antwoord van UPS is onvolledig.");
+}
+
+QString upsErrorDescriptionIn(const QString& answer)
+{
+    return textBetween(answer, "<ErrorDescription>", "</ErrorDescription>").value_or("").trimmed();
 }
 
 std::optional<QString> upsDigestIn(const QString& answer)

@@ -11,6 +11,8 @@ namespace kzo::shipping {
 
 void HandelUPSWEB(Shipment& shipment);
 
+// The reason that UPS gives for a refusal; empty when it gives none.
+QString upsErrorDescriptionIn(const QString& answer);
 // The digest in the answer to the confirmation, if it holds one whole.
 std::optional<QString> upsDigestIn(const QString& answer);
 // A package without its image is listed too; filing it then fails, after it has been registered.

@@ -81,6 +81,28 @@ TEST_F(Aggregator, EachAccountHasItsOwnLoginAndOneMoreForPurchaseOrders)
     EXPECT_EQ(booking().query["Email"], "z@klant.example");
 }
 
+TEST_F(Aggregator, AnAnswerWithoutBlanksOrWithLineBreaksIsABookingToo)
+{
+    map("SUKPN", Carrier::Aggregator1, item);
+    for (const QByteArray& answer :
+         {QByteArray(R"({"Barcode":"JV41","LabelUrl":"\/api\/label.php?id=5",)"
+                     R"("TrackingUrl":"https:\/\/volg.example\/JV41"})"),
+          QByteArray("{\n\t\"Barcode\" :\n\t\"JV41\",\n\t\"LabelUrl\"\t:  "
+                     "\"\\/api\\/label.php?id=5\",\n\t\"TrackingUrl\" : "
+                     "\"https:\\/\\/volg.example\\/JV41\"\n}")}) {
+        peer.onGet(bookingPath, {.body = answer});
+        db().execute("delete from PARCEL_XDBSEND");
+        openPage(addInvoice(customer));
+        ASSERT_EQ(process(), noError) << answer.constData();
+        EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, EXTRACODE"),
+                  QStringList{"JV41|https://volg.example/JV41"});
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_EQ(attachments()[0].content, "%PDF");
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "SU");
+        EXPECT_TRUE(isSent());
+    }
+}
+
 TEST_F(Aggregator, ARefusalClearsTheCarrierAndKeepsTheSignatureToItself)
 {
     type(prepare("SUKPN", Carrier::Aggregator1), "SHOUSNR", " ");
@@ -106,6 +128,17 @@ TEST_F(Aggregator, AFailedLabelDownloadIsReportedAndTheParcelStaysSent)
     prepare("SUKPN", Carrier::Aggregator1);
     EXPECT_THAT(process(), HasText("404"));
     EXPECT_TRUE(isSent());
+
+    // Both failures are shown, and the booking is kept all the same.
+    QWidget& form = openPage(addInvoice(customer));
+    db().execute("alter table PARCEL_ITEM add constraint NO_GLASS check (SDESCRIPTION <> 'glas')");
+    typeInCell(form, "DBGrid1", 0, 4, "glas");
+    const QString error = process();
+    EXPECT_THAT(error, HasText("404"));
+    EXPECT_THAT(error, HasText("NO_GLASS"));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(peer.requests(bookingPath).size(), 2);
 
     peer.onGet("/api/label.php", redirectTo(refusingAddress() + "/label"));
     openPage(addInvoice(customer));

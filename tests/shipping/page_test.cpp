@@ -118,7 +118,7 @@ TEST_F(ShipmentPage, ChoosesTheProductByFreeSqlThenExtraSqlThenLines)
         addLine(document, postage, 1, 5);
         return textOf(openPage(document), "cbproduct").left(5).trimmed();
     };
-    EXPECT_EQ(product(customer), "NP");
+    EXPECT_EQ(product(customer), "GLS01");
     EXPECT_EQ(product(addCustomer("Meir 1", "2000", "Antwerpen", "Belgium")), "03085");
 
     settings::extraSelectionItem.write(byWeight);
@@ -133,6 +133,23 @@ TEST_F(ShipmentPage, ChoosesTheProductByFreeSqlThenExtraSqlThenLines)
     settings::matchAmountRange.write(true);
     map("KP", Carrier::Dpd, 0, "ALL", 127, Decimal("127.05"));
     EXPECT_EQ(product(customer), "KP");
+}
+
+TEST_F(ShipmentPage, OnceALineHasChosenACarrierTheLaterLinesKeepToIt)
+{
+    const int postage = TDataBaseStockRoutines::AddStockItem("PORTO", "Porto");
+    const int pallet = TDataBaseStockRoutines::AddStockItem("PALLET", "Pallet");
+    map("NP", Carrier::Dpd, postage, "Nederland");
+    map("GLS01", Carrier::Gls, item, "Nederland");
+    map("GLS02", Carrier::Gls, pallet, "Nederland");
+    const int document = addInvoice(customer);
+    addLine(document, pallet, 1, 50);
+    addLine(document, postage, 1, 5);
+    QWidget& form = openPage(document);
+    EXPECT_EQ(textOf(form, "ShipmentType"), "GLS");
+    EXPECT_EQ(textOf(form, "cbproduct").left(5), "GLS02");
+    post();
+    EXPECT_EQ(stored("BSENDPARCEL, SPRODUCTCCODE"), "2|GLS02");
 }
 
 TEST_F(ShipmentPage, AnotherCarrierOffersItsOwnProductsAndPacksBoxesForUps)
@@ -185,6 +202,102 @@ TEST_F(ShipmentPage, SavesParcelAndColloTogetherOrNotAtAll)
 
     EXPECT_EQ(post(), noError);
     EXPECT_EQ(stored("SCITY, BSENDPARCEL"), "Ede|2");
+}
+
+TEST_F(ShipmentPage, AnAddressThatDoesNotFitIsNamedAndNotSentUntilItFits)
+{
+    settings::parcelwareFolder.write(folder.path());
+    map("03085", Carrier::Parcelware, item);
+    struct Case {
+        const char* street;
+        const char* city;
+        const char* report;
+        Fields typed;
+    };
+    for (
+        const auto& [street, city, report, typed] : std::initializer_list<Case>{
+            {"Laan 1940-1945 103",
+             "Ede",
+             R"(Huisnr "1940-1945 103" is 3 tekens te lang (er passen er 10 in).)",
+             {{"SSTREETNAME", "Laan 1940-1945"}, {"SHOUSNR", "103"}}},
+            {"Burgemeester Van Walsum Sluizen-en-Havenkade 1",
+             "Rotterdam",
+             R"(Straatnaam "Burgemeester Van Walsum Sluizen-en-Havenkade" is 4 tekens te lang )"
+             "(er passen er 40 in).",
+             {{"SSTREETNAME", "Burg. Van Walsum Sluizen-en-Havenkade"}}},
+            {"Hoofdstraat 12 achterhuis-bovenwoning",
+             "Westervoort (gemeente Westervoort, Gelderland)",
+             "Huisnr toev \"achterhuis-bovenwoning\" is 12 tekens te lang (er passen er 10 in).\r\n"
+             "Plaats \"Westervoort (gemeente Westervoort, Gelderland)\" is 6 tekens te lang (er passen er "
+             "40 in).",
+             {{"SHOUSNREXTRA", "achter"}, {"SCITY", "Westervoort"}}}}) {
+        const int other = addCustomer(street, "1234 ab", city, "Nederland");
+        user.reads(QString("Het adres past niet in het pakket; pas het aan voordat het verzonden "
+                           "wordt.\r\n")
+                   + report);
+        QWidget& form = openPage(addInvoice(other));
+        EXPECT_EQ(process(),
+                  QString("Het pakket is niet verzonden, want het adres past niet:\r\n") + report);
+        EXPECT_FALSE(isSent());
+        EXPECT_EQ(post(),
+                  QString("Het pakket is niet verzonden, want het adres past niet:\r\n") + report);
+
+        for (const auto& [column, value] : typed)
+            type(form, column, value.toText());
+        EXPECT_EQ(process(), noError) << street;
+        EXPECT_TRUE(isSent());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 3);
+}
+
+TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
+{
+    settings::parcelwareFolder.write(folder.path());
+    QWidget& form = prepare("03085", Carrier::Parcelware);
+    db().execute("alter table PARCEL_ITEM add constraint NO_GLASS check (SDESCRIPTION <> 'glas')");
+    typeInCell(form, "DBGrid1", 0, 4, "glas");
+    const QString error = process();
+    EXPECT_THAT(error, HasText("NO_GLASS"));
+    EXPECT_THAT(error, HasText("als verzonden opgeslagen"));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED"), "1|1");
+
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 1);
+
+    // When not even the sent date can be stored, it stays with the page for its next save.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    const QString refused = process();
+    EXPECT_EQ(refused.count("NO_PARCEL"), 2);
+    EXPECT_THAT(refused, HasText("Het pakket is wel verzonden, maar de verzenddatum kon niet "
+                                 "worden opgeslagen; verzend het niet opnieuw."));
+    EXPECT_THAT(post(), HasText("NO_PARCEL"));
+    EXPECT_THAT(errorOf([&] { page->send("CANCEL"); }), HasText("NO_PARCEL"));
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 2);
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page->send("CANCEL");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+
+    // Nor may loading another document drop it: it is stored first, or the page stays put.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    const QString other = "EDIT=" + QString::number(addInvoice(customer));
+    EXPECT_THAT(errorOf([&] { page->send(other); }), HasText("NO_PARCEL"));
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page->send(other);
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 3);
+
+    // Nor closing the page.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page.reset();
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)

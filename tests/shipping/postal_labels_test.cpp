@@ -134,6 +134,93 @@ TEST_F(PostalLabels, AnAnswerWithoutALabelIsFiledAndClearsTheCarrier)
     }
 }
 
+TEST_F(PostalLabels, OneShipmentOrOneLabelMayComeAsAnObject)
+{
+    const QByteArray jpeg = QByteArray("\xff\xd8"
+                                       "3S1")
+                                .toBase64();
+    for (const QByteArray& answer :
+         {R"({"MergedLabels": [], "ResponseShipments": {"Barcode": "3S1", "Labels": {"Content": ")"
+              + jpeg
+              + R"(", "Labeltype": "Label", "OutputType": "JPG"}, "Errors": [], "Warnings": []}})",
+          R"({"MergedLabels": [], "ResponseShipments": [{"Barcode": "3S1", "Labels": {"Content": ")"
+              + jpeg + R"("}}]})",
+          R"({"MergedLabels": [], "ResponseShipments": {"Barcode": "3S1", "Labels": [{"Content": ")"
+              + jpeg + R"("}]}})"}) {
+        carrier.onPost(labelPath, {.body = answer, .contentType = "application/json"});
+        db().execute("delete from PARCEL_XDBSEND");
+        ASSERT_EQ(send(1), noError) << answer.constData();
+        EXPECT_EQ(registered(), QStringList{"3S1"});
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_EQ(attachments()[0].content, "\xff\xd8"
+                                            "3S1");
+        EXPECT_TRUE(isSent());
+    }
+}
+
+TEST_F(PostalLabels, ABookingWithoutALabelIsRegisteredAndReported)
+{
+    for (const QByteArray& answer :
+         {QByteArray(R"({"MergedLabels": [], "ResponseShipments": [{"Barcode": "3SABCD0000001",
+              "DownPartnerBarcode": "", "DownPartnerID": "", "DownPartnerLocation": [], "Labels": [],
+              "ProductCodeDelivery": "4950", "Errors": [{"Code": "111", "Description": "No label available"}],
+              "Warnings": []}]})"),
+          QByteArray(R"({"MergedLabels": [], "ResponseShipments": {"Barcode": "3SABCD0000001"},
+              "Errors": {"Code": "111", "Description": "No label available"}})")}) {
+        carrier.onPost(labelPath, {.body = answer, .contentType = "application/json"});
+        db().execute("delete from PARCEL_XDBSEND");
+        const QString error = send(1);
+        EXPECT_THAT(error, HasText("aangemeld bij de vervoerder, met barcode 3SABCD0000001"));
+        EXPECT_THAT(error, HasText("geen label bij: No label available"));
+        EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, POSTALBARCODE"),
+                  QStringList{"3SABCD0000001|1234AB"});
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
+        EXPECT_THAT(attachments()[0].content.split('\n').front(), HasText("No label available"));
+        EXPECT_THAT(attachments()[0].content, HasText("\"CustomerCode\": \"ABCD\""));
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), postalLabelService);
+        EXPECT_TRUE(isSent());
+        const auto requests = carrier.requests().size();
+        EXPECT_EQ(post(), noError);
+        EXPECT_EQ(carrier.requests().size(), requests);
+    }
+}
+
+TEST_F(PostalLabels, ARefusalShowsTheCarriersOwnReason)
+{
+    for (const auto& [answer, reason] :
+         {std::pair{PeerAnswer{.status = 400,
+         .body = R"({"Errors": [{"Code": "13", "Description":
+                                   "Invalid Zipcode for Shipments[0].Addresses[0]"}]})",
+         .contentType = "application/json"},
+                    "Invalid Zipcode for Shipments[0].Addresses[0]"},
+          {{.status = 401,
+          .body = R"({"ErrorMessage": "Invalid API key", "ErrorNumber": 4})",
+          .contentType = "application/json"},
+           "Invalid API key"}}) {
+        carrier.onPost(labelPath, answer);
+        const QString error = send(1);
+        EXPECT_THAT(error, HasText("Error getting Label "));
+        EXPECT_THAT(error, HasText(reason));
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_THAT(attachments()[0].content.split('\n').front(), HasText(reason));
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "Niet verzenden");
+        EXPECT_FALSE(isSent());
+    }
+    EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
+TEST_F(PostalLabels, ABarcodeThatCannotBeRegisteredIsNamed)
+{
+    const QByteArray barcode = "3S" + QByteArray(58, 'A');
+    carrier.onPost(labelPath, {.body = R"({"MergedLabels": [], "ResponseShipments": [{"Barcode": ")"
+                                       + barcode + R"(", "Labels": [{"Content": "QQ=="}]}]})"});
+    EXPECT_THAT(send(1),
+                HasText("\"" + barcode + "\" van 60 tekens past niet in een kolom van 50."));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(textOf(page->widget(), "ShipmentType"), postalLabelService);
+}
+
 TEST_F(PostalLabels, WithoutABarcodeNothingIsBooked)
 {
     carrier.onGet(barcodePath, {.status = 401});

@@ -42,6 +42,21 @@ TEST_F(PostcodeCheck, AsksOncePerAddressAndOffersCorrections)
     EXPECT_EQ(service.lastRequest().header("Authorization"), "Basic a2V5OnNlY3JldA==");
 }
 
+TEST_F(PostcodeCheck, ACorrectionThatDoesNotFitIsNamedAndNotSent)
+{
+    service.onGet("/rest/*",
+                  {.body = R"({"streetNen": "Burgemeester Van Walsum Sluizen-en-Havenkade",
+                                          "municipality": "Ede", "addressType": "building",
+                                          "purposes": ["residency"]})"});
+    prepare("GLS01", Carrier::Gls);
+    user.answers("Straatnaam is niet gelijk", ModalResult::All);
+    EXPECT_EQ(process(), "Het pakket is niet verzonden, want het adres past niet:\r\nStraatnaam "
+                         "\"Burgemeester Van Walsum Sluizen-en-Havenkade\" is 4 tekens te lang "
+                         "(er passen er 40 in).");
+    EXPECT_FALSE(isSent());
+    EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
 TEST_F(PostcodeCheck, AnUnknownAddressLeavesTheChoiceToTheUser)
 {
     QWidget& form = prepare("GLS01", Carrier::Gls);
@@ -58,6 +73,32 @@ TEST_F(PostcodeCheck, AnUnknownAddressLeavesTheChoiceToTheUser)
     user.answers("Geen object gevonden", ModalResult::No);
     EXPECT_EQ(post(), noError);
     EXPECT_TRUE(isSent());
+}
+
+TEST_F(PostcodeCheck, AMemberThatIsNoTextIsMissingAndNotCached)
+{
+    map("SUDHY", Carrier::General, item);
+    for (const auto& [answer, member] :
+         {std::pair{R"({"street": "Hoofdstraat", "streetNen": null, "houseNumber": 12,
+                      "municipality": "Ede", "addressType": "building", "purposes": ["residency"]})",
+                    "streetNen"},
+          {R"({"streetNen": "Hoofdstraat", "municipality": 228, "addressType": "building",
+               "purposes": ["residency"]})",
+           "municipality"},
+          {R"({"streetNen": "Hoofdstraat", "municipality": "Ede", "addressType": "building",
+               "purposes": "residency"})",
+           "purposes"},
+          {R"({"streetNen": "Hoofdstraat", "municipality": "Ede", "addressType": "building",
+               "purposes": [null]})",
+           "purposes"}}) {
+        service.onGet("/rest/*", {.body = answer});
+        openPage(addInvoice(customer));
+        user.reads(QString("Error: het antwoord van de postcodedienst mist \"%1\".").arg(member));
+        user.answers("Geen object gevonden", ModalResult::No);
+        EXPECT_EQ(process(), noError);
+        EXPECT_EQ(select("select count(*) from POSTCODECACHE"), QStringList{"0"});
+    }
+    EXPECT_EQ(service.requests().size(), 4);
 }
 
 } // namespace

@@ -158,10 +158,15 @@ TEST_F(Setup, FeedbackFilesAreRegisteredOnce)
 {
     settings::sentStatus.write(7);
     invoice = addInvoice(customer);
+    // The programs end a file with its code, without a line break.
     writeFile(files.filePath("a.OUT"),
-              QByteArray(14, '|') + "F000001\r\n" + QByteArray(12, '|') + "DHL1|x");
+              QByteArray(14, '|') + " F000001 \r\n" + QByteArray(12, '|') + "DHL1 ");
     writeFile(files.filePath("a.old"), "eerder");
+    writeFile(files.filePath("g.out"), QByteArray(14, '|') + "F000001\r\n" + QByteArray(12, '|')
+                                           + "DHL\x07"
+                                             "2\r\n");
     writeFile(files.filePath("b.csv"), "\xef\xbb\xbfkop\r\nF'2;x;DPD\xc3\xa9\r\nF3;x;niet\r\n");
+    writeFile(files.filePath("bb.csv"), "kop\r\nF6;x;DPD6");
     writeFile(files.filePath("c.csv"), "alleen een kop");
     writeFile(files.filePath("d.txt"),
               "kop\nP1\t\t\t\t\t\t\tF4\t\nP2\t\t\t\t\t\t\tF5\n\t\t\t\t\t\t\tF6\t\n");
@@ -171,19 +176,21 @@ TEST_F(Setup, FeedbackFilesAreRegisteredOnce)
         for (const char* name : {"ELOADFOLDERDHL", "ELOADDPD", "EPACKSLOAD"})
             type(setup, name, files.path());
         for (const auto& [name, report] :
-             {std::pair{"bdhlLoad", "Proccessed 1 records\r\nF000001 = DHL1"},
+             {std::pair{"bdhlLoad", "Proccessed 1 records\r\nF000001 = DHL1\r\n"
+                                    "F000001 = DHL?2  niet geregistreerd: bevat een stuurteken"},
               {"bdhlLoad", "Proccessed 0 records"},
-              {"bRunimpDPD", "Proccessed 1 records\r\nF'2 = DPDé"},
+              {"bRunimpDPD", "Proccessed 2 records\r\nF'2 = DPDé\r\nF6 = DPD6"},
               {"BitBtn2", "past niet"}}) {
             user.reads(report);
             click(setup, name);
         }
     });
     EXPECT_EQ(registered("SDOCNO, SSHIPMENT_IDENTCODE, BARCODE"),
-              (QStringList{"F000001|DHL1|DHL1", "F'2|DPDé|DPDé", "F4|P1|P1"}));
+              (QStringList{"F000001|DHL1|DHL1", "F'2|DPDé|DPDé", "F6|DPD6|DPD6", "F4|P1|P1"}));
     EXPECT_EQ(statusGroups(), "7|0");
-    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
-              (QStringList{"a-2.old", "a.old", "b.old", "c.old", "d.old", "e.txt"}));
+    EXPECT_EQ(
+        QDir(files.path()).entryList(QDir::Files),
+        (QStringList{"a-2.old", "a.old", "b.old", "bb.old", "c.old", "d.old", "e.txt", "g.old"}));
 }
 
 TEST_F(Setup, PacksParcelsLeaveTogetherInOneFile)
@@ -205,6 +212,8 @@ TEST_F(Setup, PacksParcelsLeaveTogetherInOneFile)
         type(setup, "EPACKSSAVE", files.path());
         user.reads("Opgeslagen bestand " + path + "  2 rijen geexporteerd!");
         click(setup, "BitBtn1");
+        click(setup, "BitBtn1");
+        type(setup, "EPACKSSAVE", "");
         click(setup, "BitBtn1");
     });
     const QByteArray line = "Caf\xe9 \"A&B\" <1>\tHoofdstraat\t12a\t1234AB\tE de\tNLD\t1\tA\t"

@@ -84,13 +84,26 @@ TEST_F(TransportOrder, AnOrderStaysSentWhenADocumentIsIncomplete)
     EXPECT_EQ(attachments().size(), 1);
     EXPECT_TRUE(isSent());
 
-    relay.onPost("/order", {.body = "<Success>true</Success><OrderNumber></OrderNumber>"
-                                    "<Contents>UERGMQ==</Contents>"});
-    openPage(addInvoice(customer));
-    EXPECT_THAT(process(), HasText("geen ordernummer"));
-    ASSERT_EQ(attachments().size(), 1) << "the documents of the accepted order are kept";
-    EXPECT_EQ(attachments()[0].content, "PDF1");
-    EXPECT_TRUE(isSent());
+    for (const QByteArray& answer :
+         {QByteArray("<Success>true</Success><OrderNumber></OrderNumber>"
+                     "<Contents>UERGMQ==</Contents>"),
+          QByteArray(
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+              "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+              "<ns1:CreateTransportOrderResponse><Result><Success>true</Success>"
+              "<Documents><Document><Name>vrachtbrief.pdf</Name><Contents>UERGMQ==</Contents>"
+              "</Document></Documents></Result></ns1:CreateTransportOrderResponse>"
+              "</SOAP-ENV:Body></SOAP-ENV:Envelope>")}) {
+        relay.onPost("/order", {.body = answer});
+        openPage(addInvoice(customer));
+        EXPECT_THAT(process(), HasText("geen ordernummer"));
+        ASSERT_EQ(attachments().size(), 1) << "the documents of the accepted order are kept";
+        EXPECT_THAT(attachments()[0].summary, HasText("SENDER|F00000"));
+        EXPECT_EQ(attachments()[0].content, "PDF1");
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "HTS Group 2");
+        EXPECT_TRUE(isSent());
+    }
+    EXPECT_EQ(registered("BARCODE"), (QStringList{"T77", "", ""}));
 }
 
 } // namespace

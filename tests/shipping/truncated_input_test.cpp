@@ -1,5 +1,6 @@
 // The carriers' answers and feedback files, cut short at every length: a reader gives an Error or
-// only what the whole sample holds, never a value that was cut.
+// only what the whole sample holds, never a value that was cut. The code at the end of a DHL or DPD
+// feedback file is the exception: its program ends the file there.
 #include "platform/error.h"
 #include "platform/net/http_client.h"
 #include "platform/text/ansi.h"
@@ -54,10 +55,10 @@ TEST(TruncatedAnswer, OfThePostalCarrierGivesNoBarcodeOrLabel)
     const QByteArray whole =
         R"({"MergedLabels":[],"ResponseShipments":[{"Barcode":"3S1","Labels":[{"Content":"/9gzUzE="}]},)"
         R"({"Barcode":"3S2","Labels":[{"Content":"/9gzUzI="},{"Content":"/9gzUzM="}]}]})";
-    ASSERT_EQ(postalLabelsIn(textOf(whole)),
+    ASSERT_EQ(postalBookingIn(textOf(whole)).labels,
               (QList<Label>{{"3S1", "/9gzUzE="}, {"3S2", "/9gzUzI="}, {"3S2", "/9gzUzM="}}));
     for (const QByteArray& cut : cutsOf(whole))
-        EXPECT_THAT(postalLabelsIn(textOf(cut)), testing::IsEmpty()) << cut.size();
+        EXPECT_FALSE(postalBookingIn(textOf(cut)).isBooked()) << cut.size();
 }
 
 TEST(TruncatedAnswer, OfUpsGivesWholeCodesOnly)
@@ -126,30 +127,39 @@ TEST(TruncatedAnswer, OfThePostcodeServiceIsAnError)
             << cut.size();
 }
 
-// A code counts only once a separator or line break closes it; the import skips an empty one.
-TEST(TruncatedFeedback, GivesWholeCodesOnly)
+// A Packs code counts only once a tab closes its line's document number; the import skips an
+// empty one.
+TEST(TruncatedFeedback, OfPacksGivesWholeCodesOnly)
 {
-    const std::tuple<FeedbackLayout, QByteArray, QList<Feedback>> samples[] = {
-        {FeedbackLayout::Dhl,
-         QByteArray(14, '|') + "F000001\r\n" + QByteArray(12, '|') + "DHL1|x\r\n",
-         {{"F000001", "DHL1"}}},
-        {FeedbackLayout::Dpd,
-         "\xef\xbb\xbfkop\r\nF'2;x;DPD\xc3\xa9\r\nF3;x;niet\r\n",
-         {{"F'2", "DPDé"}}},
-        {FeedbackLayout::Packs,
-         "kop\nP1\t\t\t\t\t\t\tF4\t\nP2\t\t\t\t\t\t\tF5\t\n",
-         {{"F4", "P1"}, {"F5", "P2"}}}};
-    for (const auto& [layout, whole, codes] : samples) {
-        ASSERT_EQ(readFeedback(layout, decodeText(whole)), codes) << whole.constData();
-        for (const QByteArray& cut : cutsOf(whole)) {
-            QList<Feedback> read = readFeedback(layout, decodeText(cut));
-            read.removeIf([](const Feedback& feedback) {
-                return feedback.documentNumber.trimmed().isEmpty()
-                       || feedback.code.trimmed().isEmpty();
-            });
-            EXPECT_THAT(read, IsSubsetOf(codes)) << cut.size();
-        }
+    const QByteArray whole = "kop\nP1\t\t\t\t\t\t\tF4\t\nP2\t\t\t\t\t\t\tF5\t\n";
+    const QList<Feedback> codes{{"F4", "P1"}, {"F5", "P2"}};
+    ASSERT_EQ(readFeedback(FeedbackLayout::Packs, decodeText(whole)), codes);
+    for (const QByteArray& cut : cutsOf(whole)) {
+        QList<Feedback> read = readFeedback(FeedbackLayout::Packs, decodeText(cut));
+        read.removeIf([](const Feedback& feedback) {
+            return feedback.documentNumber.trimmed().isEmpty() || feedback.code.trimmed().isEmpty();
+        });
+        EXPECT_THAT(read, IsSubsetOf(codes)) << cut.size();
     }
+}
+
+// The programs of DHL and DPD end their files with the code, often without a line break.
+TEST(Feedback, EndsWithTheCodeWithOrWithoutALineBreak)
+{
+    const QByteArray dhl = QByteArray(14, '|') + "F000001\r\n" + QByteArray(12, '|') + "DHL1";
+    const QList<Feedback> fromDhl{{"F000001", "DHL1"}};
+    const QList<Feedback> fromDpd{{"F2", "DPD\u00e9"}};
+    const std::tuple<FeedbackLayout, QByteArray, QList<Feedback>> samples[] = {
+        {FeedbackLayout::Dhl, dhl, fromDhl},
+        {FeedbackLayout::Dhl, dhl + "\r\n", fromDhl},
+        {FeedbackLayout::Dhl, dhl + "|x", fromDhl},
+        {FeedbackLayout::Dhl, dhl.mid(1), {}},
+        {FeedbackLayout::Dpd, "kop\r\nF2;x;DPD\xe9", fromDpd},
+        {FeedbackLayout::Dpd, "\xef\xbb\xbfkop\nF2;x;DPD\xc3\xa9\nF3;x;niet\n", fromDpd},
+        {FeedbackLayout::Dpd, "kop\r\nF2", {}},
+        {FeedbackLayout::Dpd, "kop", {}}};
+    for (const auto& [layout, text, codes] : samples)
+        EXPECT_EQ(readFeedback(layout, decodeText(text)), codes) << text.constData();
 }
 
 } // namespace

@@ -130,6 +130,30 @@ TEST_F(UpsWeb, RetriesAFixedNumberOfTimesAndFilesNoSecret)
     }
 }
 
+TEST_F(UpsWeb, ARefusedAcceptIsFiledWithUpsOwnReasonAndNotRepeated)
+{
+    answer({.body = confirmed},
+           {.body = "<?xml version=\"1.0\"?><ShipmentAcceptResponse><Response>"
+                    "<TransactionReference><CustomerContext>Document F000001</CustomerContext>"
+                    "</TransactionReference><ResponseStatusCode>0</ResponseStatusCode>"
+                    "<ResponseStatusDescription>Failure</ResponseStatusDescription><Error>"
+                    "<ErrorSeverity>Hard</ErrorSeverity><ErrorCode>120512</ErrorCode>"
+                    "<ErrorDescription>Missing or invalid shipment digest.</ErrorDescription>"
+                    "</Error></Response></ShipmentAcceptResponse>"});
+    EXPECT_EQ(send(customer), "Missing or invalid shipment digest.");
+    EXPECT_EQ(relay.requests().size(), 2);
+    ASSERT_EQ(attachments().size(), 1);
+    EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
+    const QByteArray filed = attachments()[0].content;
+    EXPECT_THAT(filed.left(filed.indexOf('\n')), HasText("Missing or invalid shipment digest."));
+    EXPECT_THAT(filed, HasText("<ShipmentDigest>rO0+/=</ShipmentDigest>"));
+    EXPECT_THAT(filed, HasText("<AccessLicenseNumber></AccessLicenseNumber>"));
+    EXPECT_THAT(filed, HasText("<Password></Password>"));
+    EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "Niet verzenden");
+    EXPECT_THAT(registered(), testing::IsEmpty());
+    EXPECT_FALSE(isSent());
+}
+
 TEST_F(UpsWeb, AnAcceptedShipmentStaysSentWhenTheAnswerBreaksOff)
 {
     answer({.body = confirmed}, {.body = accepted.left(accepted.indexOf("1Z2") + 2)});
@@ -140,8 +164,11 @@ TEST_F(UpsWeb, AnAcceptedShipmentStaysSentWhenTheAnswerBreaksOff)
 
 TEST_F(UpsWeb, GoesThroughTheRelayScriptThatTheSetupDialogWrites)
 {
+    // A real digest makes an accept request of some 28 KB.
+    const QByteArray digest = QByteArray(21000, 'x').toBase64();
     HttpPeer ups;
-    ups.onPost("/ups.app/xml/ShipConfirm", {.body = confirmed});
+    ups.onPost("/ups.app/xml/ShipConfirm",
+               {.body = "<R><ShipmentDigest>" + digest + "</ShipmentDigest></R>"});
     ups.onPost("/ups.app/xml/ShipAccept", {.body = accepted});
     const QString script = folder.filePath("relay.php");
     user.inWindow("Setup Parvex", [&](QDialog& setup) {
@@ -157,6 +184,9 @@ TEST_F(UpsWeb, GoesThroughTheRelayScriptThatTheSetupDialogWrites)
     EXPECT_THAT(leavesOf(bodyOf(ups.requests().front().body), "ShipTo"),
                 HasText("Café \"A&B\" <1>"));
     EXPECT_EQ(registered(), (QStringList{"1Z1", "1Z2"}));
+    const QByteArray acceptRequest = ups.lastRequest().body;
+    EXPECT_GT(acceptRequest.size(), 28000);
+    EXPECT_THAT(acceptRequest, HasText("<ShipmentDigest>" + digest + "</ShipmentDigest>"));
 
     writeTextFile(script, readTextFile(script).replace(ups.url(), refusingAddress()));
     EXPECT_EQ(send(customer), "Connection failed.");

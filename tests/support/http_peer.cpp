@@ -28,16 +28,39 @@ PeerRequest recorded(const httplib::Request& received)
 {
     PeerRequest request{.method = text(received.method),
                         .target = text(received.target),
-                        .path = text(received.path),
-                        .body = QByteArray::fromStdString(received.body)};
+                        .path = text(received.path)};
     for (const auto& [name, value] : received.params)
         request.query[text(name)] = text(value);
     for (const auto& [name, value] : received.headers)
         request.headers[text(name).toLower()] = text(value);
-    for (const auto& [name, field] : received.files)
-        request.fields[text(name)] = {QByteArray::fromStdString(field.content),
-                                      text(field.content_type)};
     return request;
+}
+
+// The body is read here rather than by the library, which refuses a form of more than 8 KB: a
+// real UPS request is several times that.
+void readBody(PeerRequest& request, const httplib::Request& received,
+              const httplib::ContentReader& read)
+{
+    if (!received.is_multipart_form_data()) {
+        read([&](const char* data, size_t size) {
+            request.body.append(data, qsizetype(size));
+            return true;
+        });
+        return;
+    }
+    std::vector<httplib::MultipartFormData> parts;
+    read(
+        [&](const httplib::MultipartFormData& part) {
+            parts.push_back(part);
+            return true;
+        },
+        [&](const char* data, size_t size) {
+            parts.back().content.append(data, size);
+            return true;
+        });
+    for (const httplib::MultipartFormData& part : parts)
+        request.fields[text(part.name)] = {QByteArray::fromStdString(part.content),
+                                           text(part.content_type)};
 }
 
 void deliver(const PeerAnswer& answer, httplib::Response& response)
@@ -73,13 +96,21 @@ class HttpPeer::Server {
 public:
     explicit Server(Certificate certificate) : http_(makeServer(certificate))
     {
-        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-            const PeerAnswer answer = answerTo(recorded(request));
+        const auto serve = [this](const PeerRequest& request, httplib::Response& response) {
+            const PeerAnswer answer = answerTo(request);
             if (answer.delivery == PeerAnswer::Delivery::Silence)
                 stopped_.wait();
             deliver(answer, response);
         };
-        http_->Get(".*", serve).Post(".*", serve);
+        http_->Get(".*", [serve](const httplib::Request& request, httplib::Response& response) {
+            serve(recorded(request), response);
+        });
+        http_->Post(".*", [serve](const httplib::Request& received, httplib::Response& response,
+                                  const httplib::ContentReader& read) {
+            PeerRequest request = recorded(received);
+            readBody(request, received, read);
+            serve(request, response);
+        });
         http_->set_tcp_nodelay(true).set_keep_alive_max_count(1);
         // The default options would let the peers of parallel tests share a port.
         http_->set_socket_options([](socket_t) {});

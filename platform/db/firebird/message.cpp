@@ -178,9 +178,10 @@ void Message::writeText(const Slot& slot, const Column& column, const QString& t
 {
     const QByteArray bytes = text.toUtf8();
     if (characterCount(text) > column.size || bytes.size() > slot.length) {
-        throw DatabaseError(QString("Een tekst van %1 tekens past niet in een kolom van %2.")
-                                .arg(characterCount(text))
-                                .arg(column.size));
+        // A parameter has no column name, so the text itself tells which value it was.
+        throw DatabaseError(
+            QString("De tekst \"%1\" van %2 tekens past niet in een kolom van %3.")
+                .arg(text, QString::number(characterCount(text)), QString::number(column.size)));
     }
     put(slot.offset, ISC_USHORT(bytes.size()));
     std::ranges::copy(bytes, buffer_.begin() + slot.offset + sizeof(ISC_USHORT));
