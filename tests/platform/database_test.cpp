@@ -58,6 +58,12 @@ TEST_F(Database, WhatDoesNotFitIsAnError)
                     HasText(error));
     }
     EXPECT_THAT(errorOf([&] { connection.insert("ITEM", {{"ID", 1LL << 40}}); }), HasText("groot"));
+    // The error names a long text by its start, so that its message stays readable.
+    const QString error = errorOf([&] {
+        connection.insert("ITEM", {{"ID", 1}, {"NAME", QString(5000, u'x')}});
+    });
+    EXPECT_THAT(error, HasText("\"" + QString(80, u'x') + "…\" van 5000 tekens past niet"));
+    EXPECT_LT(error.size(), 200);
     EXPECT_FALSE(connection.queryRow("select * from ITEM"));
 }
 

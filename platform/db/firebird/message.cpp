@@ -179,10 +179,13 @@ void Message::writeText(const Slot& slot, const Column& column, const QString& t
 {
     const QByteArray bytes = text.toUtf8();
     if (characterCount(text) > column.size || bytes.size() > slot.length) {
-        // A parameter has no column name, so the text itself tells which value it was.
-        throw DatabaseError(
-            QString("De tekst \"%1\" van %2 tekens past niet in een kolom van %3.")
-                .arg(text, QString::number(characterCount(text)), QString::number(column.size)));
+        // A parameter has no column name, so the text itself tells which value it was; a long one
+        // by its start.
+        constexpr qsizetype shown = 80;
+        const qsizetype count = characterCount(text);
+        throw DatabaseError(QString("De tekst \"%1\" van %2 tekens past niet in een kolom van %3.")
+                                .arg(count > shown ? firstCharacters(text, shown) + u'…' : text,
+                                     QString::number(count), QString::number(column.size)));
     }
     put(slot.offset, ISC_USHORT(bytes.size()));
     std::ranges::copy(bytes, buffer_.begin() + slot.offset + sizeof(ISC_USHORT));
