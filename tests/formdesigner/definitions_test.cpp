@@ -109,6 +109,11 @@ TEST_F(Definitions, ATableWhoseDerivedNamesAreTooLongIsRefusedBeforeAnythingIsMa
               "De tabelnaam " + longest + "5 is te lang: de sleutel FK_" + longest
                   + "5_REF zou langer worden dan 31 tekens. Een tabelnaam mag hier hoogstens 24"
                     " tekens hebben."},
+             // Longer than any name may be: still told how long it may be.
+             {longest + "56789012", false,
+              "De tabelnaam " + longest + "56789012 is te lang: de sleutel FK_" + longest
+                  + "56789012_REF zou langer worden dan 31 tekens. Een tabelnaam mag hier"
+                    " hoogstens 24 tekens hebben."},
              {"Y2345678901234567890123", true, ""},
              {"Y23456789012345678901234", true,
               "De tabelnaam Y23456789012345678901234 is te lang: de generator"
