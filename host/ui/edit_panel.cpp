@@ -97,7 +97,12 @@ QStringList TEditFormItem::storedColumns() const
             // What was typed there has nowhere to go; the user must hear of it.
             const auto typed = [&](const FormRow& row) {
                 const Value value = row.values.value(column);
-                return !value.isNull() && !value.toText().isEmpty() && value != defaultOf(field);
+                if (value.isNull() || value.toText().isEmpty())
+                    return false;
+                // A check box always says yes or no; only a change of its default is typed.
+                if (field.SControlType == "B")
+                    return value.toBool() != defaultOf(field).toBool();
+                return value != defaultOf(field);
             };
             if (std::ranges::any_of(rows_, typed))
                 throw Error("Het veld " + nameOf(field) + " van formulier " + definition_.SFORMNAME
