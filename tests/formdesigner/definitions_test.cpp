@@ -254,6 +254,28 @@ TEST_F(Definitions, APanelFileIsMadeOfThePostedTypeAndNoTypeIsSaid)
 namespace kzo::formdesigner {
 namespace {
 
+TEST_F(Definitions, ASearchTypeNameInUseIsRefused)
+{
+    defineSearch("STOCKS", "select s.* from STOCK s", {{.SColumnOrigen = "s.SSTOCKCODE"}});
+    defineSearch("OTHER", "select s.* from STOCK s", {{.SColumnOrigen = "s.SDESCRIPTION"}});
+    user.inWindow("Zoekschermen ontwerpen", [&](QDialog& window) {
+        clickCell(window, "DBGrid1", 1);
+        type(window, "DBEdit1", "STOCKS ");
+        user.reads("Er is al een zoekscherm met de naam STOCKS.");
+        click(window, "BPostType");
+        click(window, "BCancelType");
+        click(window, "BAddType");
+        type(window, "DBEdit1", "OTHER");
+        user.reads("Er is al een zoekscherm met de naam OTHER.");
+        click(window, "BPostType");
+        click(window, "BCancelType");
+    });
+    TDesignSearch().showModal();
+    EXPECT_EQ(
+        select("select SFORMNAME, SCOLUMNORIGEN from KZO_SEARCH_FIELDS order by 1, 2"),
+        (QStringList{"OTHER|SQL", "OTHER|s.SDESCRIPTION", "STOCKS|SQL", "STOCKS|s.SSTOCKCODE"}));
+}
+
 TEST_F(Definitions, SavingASearchLayoutNeverReplacesARowOfAnotherType)
 {
     defineSearch("STOCKS", "select s.* from STOCK s", {{.SColumnOrigen = "s.SSTOCKCODE"}});
