@@ -170,9 +170,11 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
               "Het veld BVIP van formulier CONTACT heeft geen kolom in tabel XCONTACT; wat daar"
               " is ingevuld, is niet opgeslagen.");
 
-    // Without its table a form cannot keep what was typed, and says so.
+    // Without its table a form cannot keep what was typed, and says so; its defaults and a box
+    // left as it was are nothing typed.
     db().execute("drop table XCONTACT");
     page->send("EDIT=" + QString::number(debtor));
+    page->send("POST=" + QString::number(debtor));
     type(screen, "SCONTACT", "Weg");
     EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
               "Tabel XCONTACT van formulier CONTACT bestaat niet; wat daar is ingevuld, is niet"
