@@ -56,13 +56,18 @@ void placeBackup(const QString& chosen)
     makeFolder(folder);
     if (QFileInfo(chosen).absoluteDir() == QDir(folder))
         throw Error("Kies een backup buiten de map " + QDir::toNativeSeparators(folder) + ".");
-    for (const QString& earlier : backupsIn(folder))
-        removeFile(earlier);
     if (QFileInfo(chosen).suffix().toUpper() == "FDB") {
+        for (const QString& earlier : backupsIn(folder))
+            removeFile(earlier);
         copyFile(chosen, restoredBackup());
         return;
     }
-    extractArchive(chosen, "*.FDB", folder);
+    // A damaged archive leaves the folder as it was.
+    const QStringList extracted = extractArchive(chosen, "*.FDB", folder);
+    for (const QString& earlier : backupsIn(folder)) {
+        if (!extracted.contains(earlier))
+            removeFile(earlier);
+    }
     // The archive may spell the name in any case; the restore reads it as books.FDB.
     if (const QStringList found = backupsIn(folder);
         !found.isEmpty() && !QFileInfo::exists(restoredBackup()))

@@ -268,9 +268,12 @@ void checkBookings(DataSet& list, const CheckRequest& request,
     link.AccountList().clear();
     const char* journal =
         request.journal == Journal::Sales ? "WInvoicesBatchID" : "WPURCHASESBATCHID";
-    const QString bookings = "transact join account on account.WAccountid = transact.WAccountid and"
-                             "  account.WAccountTypeID in (1,2) and transact.WBATCHTYPEID = ? and"
-                             " transact.ddate between ? and ?";
+    // The "+ 0" keeps the engine from walking the period once for every debtor: it reads the
+    // period's lines once and looks each one's account up.
+    const QString bookings =
+        "transact join account on account.WAccountid = transact.WAccountid + 0 and"
+        "  account.WAccountTypeID in (1,2) and transact.WBATCHTYPEID = ? and"
+        " transact.ddate between ? and ?";
     const Params period{link.ReadSysVar(journal).toInt(), request.from, request.to};
     list.open("Select transact.*,Account.*,  Cast('' as char (255)) SResult from " + bookings
                   + " order by transact.WTRANSACTIONID",

@@ -7,9 +7,11 @@
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/text/ansi.h"
+#include "platform/text/lines.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QUrl>
@@ -104,6 +106,12 @@ NameValues queryParameters(const Period& period)
                    "CRED=" + QString::number(link.CreditorsAccountId())}));
 }
 
+// A value fills its tag whole: its line breaks become blanks.
+QString oneLine(const QString& text)
+{
+    return splitLines(text).join(u' ');
+}
+
 // The record's values, made safe for RTF, with the code and name of its account when it has one.
 NameValues rowParameters(const Row& row)
 {
@@ -115,8 +123,10 @@ NameValues rowParameters(const Row& row)
     }
     if (row.columns().contains("WACCOUNTID")) {
         const int account = row["WACCOUNTID"].toInt();
-        lines.append("SACCOUNTCODE=" + rtfText(TDataBaseRoutines::GetAccountCode(account)));
-        lines.append("SDESCRIPTION=" + rtfText(TDataBaseRoutines::GetAccountDescription(account)));
+        lines.append("SACCOUNTCODE="
+                     + rtfText(oneLine(TDataBaseRoutines::GetAccountCode(account))));
+        lines.append("SDESCRIPTION="
+                     + rtfText(oneLine(TDataBaseRoutines::GetAccountDescription(account))));
     }
     return NameValues(joinLines(lines));
 }
@@ -183,7 +193,11 @@ private:
                 continue;
             const QString path = folder_ + reportImages[image].file;
             charts_.savePicture(image, path);
-            return insert(at, pictureWithResult(bookmark.value, path));
+            // The chart is drawn from the same figures each time, so its picture is encoded once.
+            auto picture = pictures_.find(image);
+            if (picture == pictures_.end())
+                picture = pictures_.insert(image, pictureWithResult(bookmark.value, path));
+            return insert(at, *picture);
         }
         if (!bookmark.isQuery())
             return insert(at, bookmark.value);
@@ -209,6 +223,7 @@ private:
     ReportCharts& charts_;
     QString folder_;
     NameValues parameters_;
+    QHash<int, QString> pictures_; // the filled field of each image
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // job needs, in bare prepared statements. Each file of this folder declares its own, with a size
 // at which a tenth of it takes at least a second:
 //
-//     const Benchmark datasetRead("dataset-read", 4'000'000, [](int rows, Stopwatch& time) { ...
+//     const Benchmark datasetRead("dataset-read", 5'000'000, [](int rows, Stopwatch& time) { ...
 //     });
 #pragma once
 

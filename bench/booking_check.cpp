@@ -42,12 +42,12 @@ void addBookings(Connection& connection, int bookings)
     }
 }
 
-// Reads the bookings, then the lines of them all with their accounts and descriptions in one pass,
-// the VAT accounts, and the country and VAT number of each debtor once.
+// Reads the bookings, walking the period once, then the lines of them all with their accounts and
+// descriptions in one pass, the VAT accounts, and the country and VAT number of each debtor once.
 int checkBarely(Connection& connection)
 {
     const QString bookings =
-        " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+        " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID + 0"
         " and ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
         " and TRANSACT.DDATE between ? and ?";
     const Params period{yearStart, yearStart.addYears(1)};

@@ -19,7 +19,7 @@ void fill(Connection& connection, int rows)
     transaction.commit();
 }
 
-const Benchmark datasetRead("dataset-read", 4'000'000, [](int rows, Stopwatch& time) {
+const Benchmark datasetRead("dataset-read", 5'000'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     fill(administration.db(), rows);
     administration.countKeys();

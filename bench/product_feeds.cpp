@@ -110,20 +110,14 @@ const QString candidates =
     "select Wstockid from STOCK where not exists (select 1 from CATALYNE"
     " where CATALYNE.WStockid = STOCK.WStockid and CATALYNE.SEXPORTNAME = ?)";
 
-// Reads the candidates, adds each in one transaction and reads the list back.
+// Adds the candidates in one statement, then reads the list and the candidates back.
 void addAllBarely(Connection& connection, const QString& list)
 {
-    Statement query(connection, candidates);
-    QList<int> ids;
-    for (query.open({list}); query.next();)
-        ids.append(query[0].toInt());
-    query.close();
-    Transaction transaction(connection);
-    Statement insert(connection, "insert into CATALYNE (WCATALYNAID, WSTOCKID, SEXPORTNAME)"
-                                 " values (gen_id(GEN_CATALYN, 1), ?, ?)");
-    for (const int id : ids)
-        insert.execute({id, list});
-    transaction.commit();
+    connection.execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, SEXPORTNAME)"
+                       " select gen_id(GEN_CATALYN, 1), WSTOCKID, ? from STOCK where not exists"
+                       " (select 1 from CATALYNE where CATALYNE.WStockid = STOCK.WStockid and"
+                       " CATALYNE.SEXPORTNAME = ?)",
+                       {list, list});
     walk(connection, feeds::listQuery(), {list});
     walk(connection, candidates, {list});
 }

@@ -1,6 +1,7 @@
 #include "host/plugin_api.h"
 
 #include "platform/error.h"
+#include "platform/text/strings.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void writeToBuffer(char16_t** buffer, const QString& text)
 
 void writeCutToBuffer(char16_t** buffer, const QString& text)
 {
-    writeToBuffer(buffer, text.left(bufferCapacity));
+    writeToBuffer(buffer, firstUnits(text, bufferCapacity));
 }
 
 void PluginInfo::writeTo(std::int32_t* name, std::int32_t* group, char16_t** buffer) const noexcept

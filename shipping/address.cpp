@@ -43,12 +43,12 @@ void splitDutch(Address& address, const AddressLines& lines)
     constexpr int longestCity = 100;
     if (digitsOf(lines.postcode).isEmpty())
         return;
-    QString postcode = lines.postcode.left(postcodeSize);
+    QString postcode = firstCharacters(lines.postcode, postcodeSize);
+    if (lines.cityFollowsPostcode)
+        address.city = firstCharacters(lines.postcode.mid(postcode.size()), longestCity).trimmed();
     if (postcode.indexOf(u' ') == digits)
         postcode.remove(digits, 1);
     address.postcode = postcode.trimmed();
-    if (lines.cityFollowsPostcode)
-        address.city = lines.postcode.mid(postcodeSize, longestCity).trimmed();
     splitNumberLast(address, lines.street);
 }
 

@@ -58,6 +58,14 @@ Document savedDocument(int id)
     return document;
 }
 
+// A carrier would take the address as it was cut, and deliver it wrongly.
+void refuseMisfits(const Parcel& parcel)
+{
+    if (const QString misfits = misfitReport(parcel); !misfits.isEmpty())
+        throw Error("Het pakket is niet verzonden, want het adres past niet:" + QString(crlf)
+                    + misfits);
+}
+
 } // namespace
 
 HttpClient::Options carrierClientOptions()
@@ -69,11 +77,10 @@ HttpClient::Options carrierClientOptions()
 
 void ExportToParcelware(Parcel& parcel, int documentId, HttpClient& http, Desktop& desktop)
 {
-    // A carrier would take the address as it was cut, and deliver it wrongly.
-    if (const QString misfits = misfitReport(parcel); !misfits.isEmpty())
-        throw Error("Het pakket is niet verzonden, want het adres past niet:" + QString(crlf)
-                    + misfits);
+    refuseMisfits(parcel);
     DoPostcodeCheck(parcel, http, desktop);
+    // The address check may have put in a street or city of its own.
+    refuseMisfits(parcel);
     Shipment shipment{parcel, savedDocument(documentId), http, desktop};
     handToLink(shipment);
 }

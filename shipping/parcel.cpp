@@ -31,6 +31,19 @@ Parcel::Parcel()
     };
 }
 
+// The last chance for a sent date that the database refused; the user has been told not to send
+// the parcel again.
+Parcel::~Parcel()
+{
+    if (!pendingMarks_)
+        return;
+    const auto& [documentId, parcelKey, isStored, marks] = *pendingMarks_;
+    try {
+        storeSentDate(documentId, parcelKey, isStored, marks);
+    } catch (const std::exception&) {
+    }
+}
+
 bool Parcel::isStoredFor(int documentId)
 {
     return bool(hostConnection().queryRow("select 1 from PARCEL where WDOCID = ?", {documentId}));
@@ -93,18 +106,36 @@ void Parcel::save(int documentId)
         try {
             storeSentDate(documentId, parcelKey, wasStored, marks);
         } catch (const Error& second) {
-            // Kept in memory, the marks are saved with the next save of the page.
+            // Kept in memory, the marks are saved with the next save of the page, or alone before
+            // anything else that the page is asked to do.
+            pendingMarks_ = PendingMarks{documentId, parcelKey, wasStored, marks};
             for (const auto& [column, value] : marks)
                 set(column, value);
-            throw Error(error.message() + crlf + second.message());
+            throw Error(error.message() + crlf + second.message() + crlf
+                        + "Het pakket is wel verzonden, maar de verzenddatum kon niet worden "
+                          "opgeslagen; verzend het niet opnieuw.");
         }
+        pendingMarks_.reset();
         const QString failure = error.message();
         open(documentId);
         throw Error(failure + crlf
                     + "Het pakket is wel als verzonden opgeslagen, maar zonder de andere "
                       "wijzigingen.");
     }
+    pendingMarks_.reset();
     loadItems();
+}
+
+bool Parcel::storePendingMarks()
+{
+    if (!pendingMarks_)
+        return false;
+    const auto& [documentId, parcelKey, isStored, marks] = *pendingMarks_;
+    storeSentDate(documentId, parcelKey, isStored, marks);
+    const int stored = documentId;
+    pendingMarks_.reset();
+    open(stored);
+    return true;
 }
 
 // A parcel that was never stored gets a row of its own with only its marks.

@@ -4,6 +4,8 @@
 #include "platform/db/data_set.h"
 #include "shipping/carriers.h"
 
+#include <optional>
+
 namespace kzo::shipping {
 
 enum class Mark {
@@ -15,6 +17,9 @@ enum class Mark {
 class Parcel {
 public:
     Parcel();
+    Parcel(const Parcel&) = delete;
+    Parcel& operator=(const Parcel&) = delete;
+    ~Parcel();
 
     static bool isStoredFor(int documentId);
 
@@ -22,10 +27,14 @@ public:
     bool open(int documentId);
     void openItems();
     // Gives new rows their keys. After a failure the changes are dropped and nothing is written,
-    // except the sent date of a parcel that a carrier has accepted: that one is stored alone.
+    // except the sent date of a parcel that a carrier has accepted: that one is stored alone, or,
+    // when even that fails, kept until it can be stored.
     void save(int documentId);
     // The collo rows keep theirs.
     void cancelChanges();
+    // Stores the marks of a sent parcel that an earlier save could not store, and loads the
+    // parcel again; says whether there were any. Fails as long as the database refuses them.
+    bool storePendingMarks();
     void remove();
 
     const Value& operator[](const QString& column) const { return ZQParcel[column]; }
@@ -69,6 +78,13 @@ private:
 
     void storeSentDate(int documentId, int parcelKey, bool isStored, const Fields& marks);
 
+    struct PendingMarks {
+        int documentId;
+        int parcelKey;
+        bool isStored;
+        Fields marks;
+    };
+    std::optional<PendingMarks> pendingMarks_;
     int reservedKey_ = 0;
     QMap<QString, QString> wholeTexts_;
 };

@@ -120,7 +120,7 @@ private:
         if (answer == ModalResult::Yes)
             throw Error("Gebruiker heeft geannuleerd.");
         if (answer == ModalResult::All)
-            parcel_.set(column, correction);
+            parcel_.setWhole(column, correction);
     }
 
     Parcel& parcel_;

@@ -20,6 +20,10 @@ RecordEvents::RecordEvents(ParcelEditor& editor, ShipmentWindows& windows, Deskt
 
 void RecordEvents::HandelMessage(const RecordEvent& event)
 {
+    // The sent date that the database refused goes first: the page would otherwise offer the
+    // parcel to its carrier again, or let it go with another document.
+    if (editor_.parcel.storePendingMarks())
+        editor_.followParcel();
     const bool isInvoice = WDocTypeid == DocumentType::Invoice;
     if (event.is("INIT=")) {
         WDocTypeid = DocumentType(event.number("TYPEID"));

@@ -1,9 +1,15 @@
 #include "webshop/order_file.h"
 
 #include "platform/error.h"
+#include "platform/io/files.h"
+#include "platform/text/ansi.h"
+#include "platform/text/strings.h"
+#include "platform/text/xml.h"
 #include "webshop/shop_requests.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QStringConverter>
 
 #include <pugixml.hpp>
 
@@ -122,6 +128,21 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
 
 } // namespace
 
+QString readOrderFile(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    if (QStringConverter::encodingForData(bytes))
+        return decodeText(bytes);
+    const QString declared = declaredEncoding(bytes);
+    if (declared.compare("UTF-8", Qt::CaseInsensitive) != 0
+        && declared.compare("UTF8", Qt::CaseInsensitive) != 0)
+        return fromAnsi(bytes);
+    if (auto text = fromUtf8(bytes))
+        return *std::move(text);
+    throw Error("Het bestand " + QDir::toNativeSeparators(path)
+                + " zegt UTF-8 te zijn, maar is dat niet. Er is niets ingelezen.");
+}
+
 OrderDocument::OrderDocument(QString text) : text_(std::move(text))
 {
     if (const auto error = errorIn(text_))
@@ -184,7 +205,7 @@ Decimal orderNumber(const QString& text)
 QString documentNumber(const QString& orderNumber)
 {
     const qsizetype underscore = orderNumber.indexOf(u'_');
-    return "W" + orderNumber.mid(underscore + 1, 5);
+    return "W" + firstCharacters(orderNumber.mid(underscore + 1), 5);
 }
 
 } // namespace kzo::webshop

@@ -41,6 +41,10 @@ struct MissingCustomer {};
 
 using OrderEntry = std::variant<Order, SkippedOrder, MissingCustomer>;
 
+// The order file as text. A byte-order mark decides its encoding; without one, a declaration of
+// UTF-8 does, and a file that breaks it is refused whole. Anything else is read as ANSI.
+QString readOrderFile(const QString& path);
+
 // Cuts the text into mail blocks. Text before the first "<mail" is ignored, but an element that it
 // opens around the mails must be closed in the text, else the text was cut short; a "<error>"
 // answer, anywhere, is raised with its text.

@@ -263,7 +263,7 @@ void OrderImport::storeLine(int docId, int lineId, const OrderLine& line)
         itemTax = stockId == 0 ? 0 : TDataBaseStockRoutines::StockLoadItem(stockId).outputTaxId;
     }
     const Decimal exclusive = line.linetotal;
-    const Decimal inclusive = (exclusive * taxFactor(itemTax)).rounded(2);
+    const Decimal inclusive = (exclusive * taxFactors_.of(itemTax)).rounded(2);
     hostConnection().insert("DOCLINE", {{"WDOCLINEID", lineId},
                                         {"WDOCID", docId},
                                         {"WLINETYPEID", LineType::Stock},
@@ -290,14 +290,6 @@ int OrderImport::stockIdOf(const QString& code)
         found = items_.insert(code, {stockId, taxId});
     }
     return found->first;
-}
-
-Decimal OrderImport::taxFactor(int taxId)
-{
-    auto found = taxFactors_.find(taxId);
-    if (found == taxFactors_.end())
-        found = taxFactors_.insert(taxId, TDataBaseRoutines::GetTaxRateOnId(taxId));
-    return *found;
 }
 
 QString OrderImport::fitted(const QString& table, const QString& column, const QString& text)

@@ -2,6 +2,7 @@
 // an order whose number has a document already adds nothing but its state.
 #pragma once
 
+#include "host/routines/database_routines.h"
 #include "platform/db/row.h"
 #include "webshop/log.h"
 #include "webshop/order_file.h"
@@ -41,7 +42,6 @@ private:
     int storeQuote(const Order& order, const CustomerRecord& customer);
     void storeLine(int docId, int lineId, const OrderLine& line);
     int stockIdOf(const QString& code);
-    Decimal taxFactor(int taxId);
     // Texts, countries and groups are looked up once a run; a failed order forgets them, since
     // what it added is gone.
     int descriptionOf(const QString& text);
@@ -58,7 +58,7 @@ private:
     ImportOptions options_;
     QHash<QString, Columns> columns_;
     QHash<QString, std::pair<int, int>> items_; // code: stock id and tax id
-    QHash<int, Decimal> taxFactors_;
+    TaxFactors taxFactors_;
     QHash<QString, int> descriptions_;
     QHash<QString, int> countries_;
     QHash<QString, int> groups_;

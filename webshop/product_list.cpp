@@ -100,7 +100,7 @@ QString ProductList::line(const Row& item, const ImageUpload& upload)
         priceList_, item, TDataBaseStockRoutines::priceAgreement(options_.priceDebtor, stockId),
         Decimal(1));
     const Decimal tax =
-        ((taxFactor(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
+        ((taxFactors_.of(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
     const Decimal available =
         std::max(availabilityOf(stockId, item["FQTYONHAND"].toDecimal()).available(), Decimal());
     const QString extra = CleanCsvField(item["SEXTRADESC"].toText());
@@ -136,14 +136,6 @@ QString ProductList::groupName(int groupId)
     return *found;
 }
 
-Decimal ProductList::taxFactor(int taxId)
-{
-    auto found = taxFactors_.find(taxId);
-    if (found == taxFactors_.end())
-        found = taxFactors_.insert(taxId, TDataBaseRoutines::GetTaxRateOnId(taxId));
-    return *found;
-}
-
 QString ProductExport::proposedFile() const
 {
     if (account.shopId.isEmpty() || account.listNumber.isEmpty() || !uploadList)
@@ -154,8 +146,10 @@ QString ProductExport::proposedFile() const
 qsizetype ProductExport::run(const QString& file, FtpClient& client, HttpClient& http, Log& log,
                              Progress& progress) const
 {
+    // A connection that an earlier run left open is closed first: without a user name nothing
+    // may leave over it.
+    client.disconnect();
     if (!ftp.login.user.isEmpty()) {
-        client.disconnect();
         client.connect(ftp.login);
         client.changeFolder(ftp.baseFolder);
     }

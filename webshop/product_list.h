@@ -3,6 +3,7 @@
 // list's archive and the request to replace the shop's list go out with it.
 #pragma once
 
+#include "host/routines/database_routines.h"
 #include "platform/db/row.h"
 #include "platform/net/ftp_client.h"
 #include "webshop/log.h"
@@ -55,14 +56,13 @@ public:
 
 private:
     QString groupName(int groupId);
-    Decimal taxFactor(int taxId);
 
     ProductListOptions options_;
     Log& log_;
     ImageFolder images_;
     int priceList_ = 0;
     QHash<int, QString> groupNames_;
-    QHash<int, Decimal> taxFactors_;
+    TaxFactors taxFactors_;
 };
 
 struct FtpFolder {

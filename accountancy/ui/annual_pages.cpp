@@ -145,39 +145,35 @@ void AnnualPages::pcGraphsChange()
 {
     const auto page = Page(pcGraphs->currentIndex());
     const Period chosen = period();
-    const auto arrows = [&](ArrowPage kind, const QString& title) {
-        charts_[page]->display(arrowChart(title, arrowsOf(kind, chosen, prefixLists())));
-    };
+    // The pies and arrows are emptied first, and the page's own chart too, so that a computation
+    // that fails part-way leaves no figures of an earlier run beside its error.
+    for (const Page emptied :
+         {ProfitPerMonth, TurnoverPerMonth, ProfitAgainstLastYear, TurnoverAgainstLastYear,
+          DebtorsAgainstTurnover, CreditorsAgainstCosts})
+        draw(emptied, {});
+    if (page == AllYears)
+        draw(page, {});
     switch (page) {
     case TurnoverPerMonth:
-        charts_[page]->display(pieChart("Omzet per maand", monthSlices(MonthPie::Turnover, chosen),
-                                        {.explodeBiggest = 10, .rotation = 60}));
+        draw(page, {.slices = monthSlices(MonthPie::Turnover, chosen)});
         break;
     case ProfitPerMonth:
-        charts_[page]->display(pieChart("Verhouding", monthSlices(MonthPie::Profit, chosen),
-                                        {.explodeBiggest = 15, .rotation = 70}));
+        draw(page, {.slices = monthSlices(MonthPie::Profit, chosen)});
         break;
-    case AllYears: {
-        const YearsComparison years = compareYears(chosen, prefixLists());
-        charts_[page]->display(areaChart(
-            "Jaren vergelijking",
-            {{"Kosten", costsColour, years.costs}, {"Omzet", turnoverColour, years.turnover}},
-            {"Winst", profitColour, years.profit}));
+    case AllYears:
+        draw(page, {.years = compareYears(chosen, prefixLists())});
         break;
-    }
     case ProfitAgainstLastYear:
-        arrows(ArrowPage::Profit, "Periode winst vergelijking");
+        draw(page, {.arrows = arrowsOf(ArrowPage::Profit, chosen, prefixLists())});
         break;
     case TurnoverAgainstLastYear:
-        arrows(ArrowPage::Turnover, "Periode omzet vergelijking");
+        draw(page, {.arrows = arrowsOf(ArrowPage::Turnover, chosen, prefixLists())});
         break;
     case DebtorsAgainstTurnover:
-        arrows(ArrowPage::DebtorsVsTurnover,
-               "Debiteuren vs omzet\nVorige jaar -> Dit jaar per periode");
+        draw(page, {.arrows = arrowsOf(ArrowPage::DebtorsVsTurnover, chosen, prefixLists())});
         break;
     case CreditorsAgainstCosts:
-        arrows(ArrowPage::CreditorsVsCosts,
-               "Crediteuren vs kosten\nVorige jaar -> Dit jaar per periode");
+        draw(page, {.arrows = arrowsOf(ArrowPage::CreditorsVsCosts, chosen, prefixLists())});
         break;
     case Ratios: {
         // The bars that were computed before a failure are shown.
@@ -187,6 +183,37 @@ void AnnualPages::pcGraphsChange()
     }
     case Bookmarks:
         break;
+    }
+}
+
+void AnnualPages::draw(Page page, const PageFigures& figures)
+{
+    ChartView& view = *charts_[page];
+    switch (page) {
+    case TurnoverPerMonth:
+        return view.display(
+            pieChart("Omzet per maand", figures.slices, {.explodeBiggest = 10, .rotation = 60}));
+    case ProfitPerMonth:
+        return view.display(
+            pieChart("Verhouding", figures.slices, {.explodeBiggest = 15, .rotation = 70}));
+    case AllYears:
+        return view.display(areaChart("Jaren vergelijking",
+                                      {{"Kosten", costsColour, figures.years.costs},
+                                       {"Omzet", turnoverColour, figures.years.turnover}},
+                                      {"Winst", profitColour, figures.years.profit}));
+    case ProfitAgainstLastYear:
+        return view.display(arrowChart("Periode winst vergelijking", figures.arrows));
+    case TurnoverAgainstLastYear:
+        return view.display(arrowChart("Periode omzet vergelijking", figures.arrows));
+    case DebtorsAgainstTurnover:
+        return view.display(
+            arrowChart("Debiteuren vs omzet\nVorige jaar -> Dit jaar per periode", figures.arrows));
+    case CreditorsAgainstCosts:
+        return view.display(arrowChart("Crediteuren vs kosten\nVorige jaar -> Dit jaar per periode",
+                                       figures.arrows));
+    case Ratios:
+    case Bookmarks:
+        return;
     }
 }
 

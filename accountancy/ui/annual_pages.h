@@ -2,6 +2,7 @@
 // report, and "Instellen rekeningen" with the prefix lists of the account groups.
 #pragma once
 
+#include "accountancy/annual_analysis.h"
 #include "accountancy/report_generator.h"
 #include "accountancy/settings_files.h"
 
@@ -48,6 +49,13 @@ private:
     QWidget* chartPage(Page page, const QString& name, const QString& chart);
     Period period() const;
     PrefixLists prefixLists() const;
+    // What a chart page shows; empty figures draw its chart bare.
+    struct PageFigures {
+        QList<ChartValue> slices;
+        QList<Arrow> arrows;
+        YearsComparison years;
+    };
+    void draw(Page page, const PageFigures& figures);
     void show(Page page);
     void drawRatios();
     void BitBtn9Click();

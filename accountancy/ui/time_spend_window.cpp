@@ -15,6 +15,9 @@
 
 #include <QCloseEvent>
 #include <QTabWidget>
+#include <QWindow>
+
+#include <exception>
 
 namespace kzo::accountancy {
 namespace {
@@ -25,7 +28,7 @@ constexpr char positionKey[] = "TIDORA";
 
 TFrTimeSpend::TFrTimeSpend(QWidget* owner)
     : QWidget(owner, Qt::Window), AProgramIni(IniFile::program()),
-      book_(std::make_unique<TimeBook>(timeDatabaseAddress())),
+      book_(std::make_unique<TimeBook>(timeDatabaseAddress())), Timer1(this),
       PageControl1(named<QTabWidget>("PageControl1"))
 {
     setObjectName("FrTimeSpend");
@@ -68,6 +71,7 @@ TFrTimeSpend::TFrTimeSpend(QWidget* owner)
             Timer1.start();
         }
     });
+    Timer1.setObjectName("Timer1");
     Timer1.setInterval(1000);
     on(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     // Last, so that a failure above leaves no hook behind.
@@ -122,6 +126,9 @@ void TFrTimeSpend::FormShow()
 // Showing the window again after the user closed it starts a new session.
 void TFrTimeSpend::showEvent(QShowEvent* event)
 {
+    // A window of its own, with its own taskbar button: not a transient of the host's window.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
     QWidget::showEvent(event);
     if (!std::exchange(isClosed_, false) || Admindb)
         return;
@@ -141,17 +148,26 @@ void TFrTimeSpend::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// The window closes whatever happens, so the session ends with it even when the program file
+// cannot be written; that error is shown after.
 void TFrTimeSpend::FormCloseQuery()
 {
-    writeProgramSettings();
+    std::exception_ptr failure;
+    try {
+        writeProgramSettings();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (Admindb) {
         tsAdmin->writeOptions();
-        return;
+    } else {
+        Timer1.stop();
+        session_->close(tsregister->chosenActivity(), desktop().now());
+        if (tsregister->chosenActivity())
+            tsregister->rememberPosition();
     }
-    Timer1.stop();
-    session_->close(tsregister->chosenActivity(), desktop().now());
-    if (tsregister->chosenActivity())
-        tsregister->rememberPosition();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TFrTimeSpend::FormDestroy()

@@ -201,10 +201,11 @@ void TMainWintral::showChangesCount()
     Label6->setText("Transacties klaar voor export " + QString::number(changesReadyForExport()));
 }
 
+// Closing is never refused: an error while saving is shown, and the dialog closes all the same.
 bool TMainWintral::FormCloseQuery()
 {
     if (isLoaded_)
-        SaveValues();
+        runGuarded([this] { SaveValues(); });
     return true;
 }
 

@@ -123,6 +123,14 @@ Decimal TDataBaseRoutines::GetTaxRateOnId(int taxId)
     return 1 + rate.toDecimal() * Decimal("0.01");
 }
 
+Decimal TaxFactors::of(int taxId)
+{
+    auto found = factors_.find(taxId);
+    if (found == factors_.end())
+        found = factors_.insert(taxId, TDataBaseRoutines::GetTaxRateOnId(taxId));
+    return *found;
+}
+
 int TDataBaseRoutines::GetDefaultTaxIDOnAccount(int accountId)
 {
     return hostConnection()

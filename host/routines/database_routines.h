@@ -5,6 +5,8 @@
 #include "host/codes.h"
 #include "platform/db/row.h"
 
+#include <QHash>
+
 namespace kzo {
 
 struct ListEntry {
@@ -51,6 +53,15 @@ struct TDataBaseRoutines {
     // Periods 1 to 12 are the months of the previous financial year and 13 closes it; the current
     // year begins with 14.
     static QDate GetPeriodStartDate(int period);
+};
+
+// The factors of GetTaxRateOnId, each read once, for a job that prices many items.
+class TaxFactors {
+public:
+    Decimal of(int taxId);
+
+private:
+    QHash<int, Decimal> factors_;
 };
 
 } // namespace kzo

@@ -23,6 +23,16 @@ Decimal agreedPrice(const Row& agreement, Decimal quantity)
     return agreement["FPRICE4"].toDecimal();
 }
 
+// An account's own agreement goes before a general one; of two alike the older counts.
+bool goesBefore(const Row& agreement, const Row& other)
+{
+    const bool isGeneral = agreement["WACCOUNTID"].isNull();
+    const bool otherIsGeneral = other["WACCOUNTID"].isNull();
+    if (isGeneral != otherIsGeneral)
+        return otherIsGeneral;
+    return agreement["WPRICEID"].toInt() < other["WPRICEID"].toInt();
+}
+
 Decimal listPrice(const Row& item, int priceList)
 {
     const Decimal price = priceList == 2 || priceList == 3
@@ -87,10 +97,21 @@ Decimal TDataBaseStockRoutines::getStockPrice(int accountId, int stockId, Decima
 
 Row TDataBaseStockRoutines::priceAgreement(int accountId, int stockId)
 {
-    return hostConnection().queryRow(
-        "select * from PRICE_AGREEMENT where WSTOCKID = ? and (WACCOUNTID = ? or WACCOUNTID is null)"
-        " order by WACCOUNTID nulls last, WPRICEID",
-        {stockId, accountId});
+    return priceAgreements(hostConnection().query("select * from PRICE_AGREEMENT where WSTOCKID = ?"
+                                                  " and (WACCOUNTID = ? or WACCOUNTID is null)",
+                                                  {stockId, accountId}))
+        .value(stockId);
+}
+
+QHash<int, Row> TDataBaseStockRoutines::priceAgreements(Rows agreements)
+{
+    QHash<int, Row> chosen;
+    for (Row& agreement : agreements) {
+        Row& held = chosen[agreement["WSTOCKID"].toInt()];
+        if (!held || goesBefore(agreement, held))
+            held = std::move(agreement);
+    }
+    return chosen;
 }
 
 Decimal TDataBaseStockRoutines::getStockPrice(int priceList, const Row& item, const Row& agreement,

@@ -4,6 +4,8 @@
 #include "host/codes.h"
 #include "platform/db/row.h"
 
+#include <QHash>
+
 namespace kzo {
 
 struct TStockRec {
@@ -28,6 +30,8 @@ struct TDataBaseStockRoutines {
     // The agreement that sets the account's price of the item: its own before a general one, and
     // of those the lowest WPRICEID. An empty row when there is none.
     static Row priceAgreement(int accountId, int stockId);
+    // The same for each item of the rows, which are the account's agreements and general ones.
+    static QHash<int, Row> priceAgreements(Rows agreements);
     // The same from rows that the caller has: one with STOCK's prices and cost, and one with the
     // columns of PRICE_AGREEMENT, which may be empty or null.
     static Decimal getStockPrice(int priceList, const Row& item, const Row& agreement,

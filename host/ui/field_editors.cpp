@@ -47,7 +47,7 @@ FieldEditor textEditor(int length)
 {
     auto* edit = new QLineEdit;
     if (length > 0)
-        edit->setMaxLength(length);
+        limitCharacters(edit, length);
     return lineEditor(edit, unlessBlank);
 }
 

@@ -80,7 +80,7 @@ TkzoLookup::TkzoLookup(const LookupRequest& request, QWidget* parent)
       ok_(okButton("&OK", "bOk"))
 {
     filter_->setPlaceholderText("Typ een deel van de code of de omschrijving");
-    filter_->setMaxLength(longestFilter);
+    limitCharacters(filter_, longestFilter);
     setLayout(vbox({filter_, grid_, hbox({stretch, ok_, cancelButton("&Annuleren", "bCancel")})}));
     startAt(520, 440);
     filter_->setFocus();

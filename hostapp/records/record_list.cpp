@@ -59,7 +59,7 @@ QLayout* RecordList::filterBar()
     filter_ = named<QLineEdit>("eListFilter");
     filter_->setPlaceholderText("Zoeken");
     filter_->setClearButtonEnabled(true);
-    filter_->setMaxLength(longestFilter);
+    limitCharacters(filter_, longestFilter);
     filter_->setFixedWidth(220);
     on(filter_, &QLineEdit::textChanged, this, [this] { showRows(current().id); });
 

@@ -1,6 +1,7 @@
 #include "platform/db/value.h"
 
 #include "platform/error.h"
+#include "platform/text/ansi.h"
 #include "platform/text/formats.h"
 
 #include <utility>
@@ -34,7 +35,7 @@ QString Value::toText() const
     if (isNumber())
         return formatNumber(toDecimal());
     if (const auto* bytes = std::get_if<QByteArray>(&data_))
-        return QString::fromUtf8(bytes->data(), bytes->size());
+        return storedText(*bytes);
     if (const auto* time = std::get_if<QTime>(&data_))
         return formatTime(*time);
     if (isNull())

@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <vector>
 
 namespace kzo {
 namespace {
@@ -48,8 +49,8 @@ public:
         return found;
     }
 
-    // The checksum is verified by the last read, so a damaged entry never takes the file's place.
-    void extract(const Entry& entry, const QString& target) const
+    // The checksum is verified by the last read. The file takes its place only on commit.
+    std::unique_ptr<AtomicFile> extract(const Entry& entry, const QString& target) const
     {
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> input(
             zip_fopen_index(zip_.get(), entry.index, 0), zip_fclose);
@@ -58,13 +59,13 @@ public:
 
         constexpr qsizetype blockSize = 1 << 20;
         QByteArray block(blockSize, Qt::Uninitialized);
-        AtomicFile output(target);
+        auto output = std::make_unique<AtomicFile>(target);
         while (const zip_int64_t size = zip_fread(input.get(), block.data(), blockSize)) {
             if (size < 0)
                 fail(zip_file_strerror(input.get()));
-            output.write({block.constData(), size});
+            output->write({block.constData(), size});
         }
-        output.commit();
+        return output;
     }
 
     void add(const QString& file)
@@ -86,13 +87,13 @@ public:
         zip_.release();
     }
 
-private:
     [[noreturn]] void fail(const QString& reason) const
     {
         throw Error(QString("Kan ZIP-archief \"%1\" niet %2: %3")
                         .arg(path_, flags_ & ZIP_RDONLY ? "lezen" : "schrijven", reason));
     }
 
+private:
     QString path_;
     int flags_;
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
@@ -118,11 +119,20 @@ QStringList listArchive(const QString& archive, const QString& wildcard)
 QStringList extractArchive(const QString& archive, const QString& wildcard, const QString& folder)
 {
     const Archive zip(archive, ZIP_RDONLY);
+    const auto entries = zip.entries(wildcard);
     QStringList paths;
-    for (const auto& entry : zip.entries(wildcard)) {
-        paths.append(fileInFolder(folder, entry.name));
-        zip.extract(entry, paths.last());
+    for (const auto& entry : entries) {
+        const QString path = fileInFolder(folder, entry.name);
+        if (paths.contains(path))
+            zip.fail("twee bestanden heten " + entry.name + ".");
+        paths.append(path);
     }
+    // Nothing takes its place before the whole archive has been read without error.
+    std::vector<std::unique_ptr<AtomicFile>> files;
+    for (qsizetype index = 0; index < entries.size(); ++index)
+        files.push_back(zip.extract(entries[index], paths[index]));
+    for (const auto& file : files)
+        file->commit();
     return paths;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-#include <optional>
 #include <string_view>
 
 namespace kzo {
@@ -41,14 +40,14 @@ QByteArrayView withoutSplitEnd(QByteArrayView bytes)
     return bytes;
 }
 
+} // namespace
+
 std::optional<QString> fromUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? std::nullopt : std::optional(text);
 }
-
-} // namespace
 
 bool isAnsi(QChar character)
 {
@@ -74,6 +73,13 @@ QString fromAnsi(QByteArrayView bytes)
             character = block[character.unicode() - blockStart];
     }
     return text;
+}
+
+QString storedText(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless
+                              | QStringDecoder::Flag::ConvertInitialBom)(bytes);
 }
 
 QString decodeText(const QByteArray& bytes)

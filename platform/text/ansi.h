@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace kzo {
 
 bool isAnsi(QChar character);
@@ -16,5 +18,9 @@ QString decodeText(const QByteArray& bytes);
 // By the named charset, such as "ISO-8859-1". Without a name that we know: UTF-8 when the bytes
 // are valid as such, or would be but for a character that they end inside; else ANSI.
 QString decodeCharset(const QByteArray& bytes, const QString& charset);
+// Nothing when the bytes are no valid UTF-8.
+std::optional<QString> fromUtf8(QByteArrayView bytes);
+// Keeps a leading U+FEFF, which QString::fromUtf8 drops: stored text comes back as it went in.
+QString storedText(QByteArrayView bytes);
 
 } // namespace kzo

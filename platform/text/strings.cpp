@@ -37,6 +37,13 @@ QString firstCharacters(const QString& text, qsizetype count)
     return text.left(end);
 }
 
+QString firstUnits(const QString& text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    return text.left(units > 0 && text[units].isLowSurrogate() ? units - 1 : units);
+}
+
 StreetAndNumber splitAtLastNumber(const QString& line)
 {
     auto end = line.size();

@@ -27,6 +27,8 @@ std::optional<QString> textBetween(const QString& text, const QString& opening,
 // Lengths as the database counts them: a surrogate pair is one character.
 qsizetype characterCount(QStringView text);
 QString firstCharacters(const QString& text, qsizetype count);
+// As many whole characters as fit in that many UTF-16 units.
+QString firstUnits(const QString& text, qsizetype units);
 
 // "Hoofdstraat 12a" gives "Hoofdstraat" and "12": the last run of digits and the text before it.
 // A line without digits gives neither.

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/text/ansi.h"
+#include "platform/text/strings.h"
 
 #include <QRegularExpression>
 #include <QStringConverter>
@@ -13,9 +14,7 @@ QString decodeXml(const QByteArray& bytes, const QString& charset)
 {
     if (QStringConverter::encodingForData(bytes))
         return decodeText(bytes);
-    static const QRegularExpression declaration(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([\w-]+))");
-    const auto declared = declaration.match(QString::fromLatin1(bytes.left(bytes.indexOf('>'))));
-    return decodeCharset(bytes, declared.hasMatch() ? declared.captured(1) : charset);
+    return decodeCharset(bytes, orElse(declaredEncoding(bytes), charset));
 }
 
 bool isXmlCharacter(char32_t code)
@@ -25,6 +24,12 @@ bool isXmlCharacter(char32_t code)
 }
 
 } // namespace
+
+QString declaredEncoding(const QByteArray& bytes)
+{
+    static const QRegularExpression declaration(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([\w-]+))");
+    return declaration.match(QString::fromLatin1(bytes.left(bytes.indexOf('>')))).captured(1);
+}
 
 pugi::xml_document parseXml(const QByteArray& bytes, const QString& subject, const QString& charset)
 {

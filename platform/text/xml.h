@@ -13,6 +13,9 @@ namespace kzo {
 pugi::xml_document parseXml(const QByteArray& bytes, const QString& subject,
                             const QString& charset = {});
 
+// The encoding that the declaration at the start of the bytes names; empty without one.
+QString declaredEncoding(const QByteArray& bytes);
+
 struct XmlName {
     QString space; // the namespace itself, not its prefix
     QString local;

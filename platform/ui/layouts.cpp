@@ -1,8 +1,11 @@
 #include "platform/ui/layouts.h"
 
+#include "platform/text/strings.h"
 #include "platform/ui/guard.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 
 namespace kzo {
 namespace {
@@ -21,6 +24,29 @@ Box* boxOf(std::initializer_list<LayoutItem> items)
     }
     return box;
 }
+
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int most, QObject* parent) : QValidator(parent), most_(most) {}
+
+    // What stands just before the cursor was typed or pasted last, so that is what goes.
+    State validate(QString& input, int& position) const override
+    {
+        qsizetype excess = characterCount(input) - most_;
+        for (; excess > 0 && position > 0; --excess) {
+            const int width = position >= 2 && input[position - 1].isLowSurrogate()
+                                      && input[position - 2].isHighSurrogate()
+                                  ? 2
+                                  : 1;
+            position -= width;
+            input.remove(position, width);
+        }
+        return excess > 0 ? Invalid : Acceptable;
+    }
+
+private:
+    int most_;
+};
 
 } // namespace
 
@@ -44,6 +70,11 @@ void makeReadOnly(QWidget* control)
 {
     control->setAttribute(Qt::WA_TransparentForMouseEvents);
     control->setFocusPolicy(Qt::NoFocus);
+}
+
+void limitCharacters(QLineEdit* edit, int characters)
+{
+    edit->setValidator(new CharacterLimit(characters, edit));
 }
 
 QHBoxLayout* hbox(std::initializer_list<LayoutItem> items)

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 
 namespace kzo {
 
@@ -30,6 +31,10 @@ QLabel* note(const QString& text, const QString& name = {});
 
 // For a check box or list that only shows something; unlike a disabled one it stays easy to read.
 void makeReadOnly(QWidget* control);
+
+// Room for that many characters as the database counts them. What is typed or pasted beyond it is
+// cut at a whole character; a length limit of Qt's would cut inside one.
+void limitCharacters(QLineEdit* edit, int characters);
 
 // A widget, a layout or the empty `stretch`; {widget, 1} takes the room that is left over.
 struct LayoutItem {

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/text/lines.h"
+#include "platform/text/strings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -40,7 +41,7 @@ void setMessage(QMessageBox& box, const QString& text)
 {
     const QStringList lines = splitLines(text);
     const QString whole = lines.join(u'\n');
-    const QString start = lines.mid(0, mostLines).join(u'\n').left(mostCharacters);
+    const QString start = firstCharacters(lines.mid(0, mostLines).join(u'\n'), mostCharacters);
     box.setTextFormat(Qt::PlainText);
     box.setText(start == whole ? whole : start + "\n…");
     if (start != whole)

@@ -3,6 +3,7 @@
 #include "host/routines/string_routines.h"
 #include "platform/net/urls.h"
 #include "platform/text/lines.h"
+#include "platform/text/strings.h"
 #include "shipping/attachments.h"
 #include "shipping/links/aggregator_requests.h"
 #include "shipping/registration.h"
@@ -130,7 +131,9 @@ QString aggregatorMember(const QString& answer, const QString& name)
     const QRegularExpressionMatch found = marker.match(answer);
     if (!found.hasMatch())
         return {};
-    const QString rest = answer.mid(found.capturedEnd(), longestValue);
+    // The characters of a value take at most twice as many units.
+    const QString rest =
+        firstCharacters(answer.mid(found.capturedEnd(), 2 * longestValue), longestValue);
     return rest.left(std::max<qsizetype>(rest.indexOf(u'"'), 0));
 }
 

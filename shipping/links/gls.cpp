@@ -64,15 +64,17 @@ QString extraCode(const GlsParcel& parcel, const GlsAccount& account, const QStr
     if (const auto& country = parcel.foreignCountryCode)
         code = u'E' + (country->isEmpty() ? "000" : *country) + code;
     else
-        code += parcel.postcode.left(postcodeDigits);
-    return account.amountInBarcode ? code.leftJustified(codeWidth, u' ', true) + cents : code;
+        code += firstCharacters(parcel.postcode, postcodeDigits);
+    return account.amountInBarcode
+               ? firstCharacters(code, codeWidth).leftJustified(codeWidth) + cents
+               : code;
 }
 
 QString postalBarcode(const GlsParcel& parcel)
 {
     if (parcel.foreignCountryCode)
         return parcel.postcode;
-    return parcel.postcode.left(postcodeDigits) + u' '
+    return firstCharacters(parcel.postcode, postcodeDigits) + u' '
            + TDataBaseStringRoutines::StripNumericAndSpace(parcel.postcode);
 }
 

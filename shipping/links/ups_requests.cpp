@@ -34,7 +34,8 @@ StatePostcode SplitStatePostcode(const QString& text)
 {
     if (!text.contains(u' '))
         return {"", text};
-    return {text.left(2).trimmed(), text.mid(2, 10).trimmed()};
+    const QString state = firstCharacters(text, 2);
+    return {state.trimmed(), firstCharacters(text.mid(state.size()), 10).trimmed()};
 }
 
 QString iso2OrUs(const QString& country)

@@ -173,6 +173,27 @@ TEST_F(AccountantBackup, LeavesTheAdministrationAsItWasForABrokenFileOrArchive)
     EXPECT_EQ(QDir(folder.path()).entryList({"books-vervangen-*"}, QDir::Files), QStringList{});
 }
 
+TEST_F(AccountantBackup, ADamagedArchiveLeavesTheEarlierBackupAsItWas)
+{
+    makeFolder(backFolder());
+    writeFile(backFolder() + "/books.FDB", "eerder");
+    const QString archive = folder.filePath("ontvangen/half.zip");
+    ASSERT_EQ(
+        QProcess::execute("/usr/bin/python3",
+                          {"-c",
+                           "import sys, zipfile\n"
+                           "with zipfile.ZipFile(sys.argv[1], 'w') as z: "
+                           "z.writestr('books.FDB', 'nieuw'); z.writestr('b.FDB', 'grootboek')",
+                           archive}),
+        0);
+    writeFile(archive, readFile(archive).replace("grootboek", "grootbaek"));
+    HostDriver host(*this, {"Tidora"});
+    readIn(host, archive, "half.zip");
+    EXPECT_EQ(QDir(backFolder()).entryList(QDir::Files), QStringList{"books.FDB"});
+    EXPECT_EQ(readFile(backFolder() + "/books.FDB"), "eerder");
+    EXPECT_EQ(company(), "Kantoorklant");
+}
+
 TEST_F(AccountantBackup, FromTheTimeWindowTheHostTakesOverOnlyAConfirmedBackup)
 {
     HostDriver host(*this, {"Tidora"});

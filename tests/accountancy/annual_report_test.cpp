@@ -6,8 +6,12 @@
 #include "platform/text/ansi.h"
 #include "tests/accountancy/accountancy_test.h"
 
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QColor>
 #include <QDateEdit>
 #include <QDir>
+#include <QImage>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -212,6 +216,29 @@ TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
     EXPECT_EQ(debtors[1].to.value, -500) << "debtors of May";
 }
 
+// The months or years along the chart's foot: none when it holds no figures.
+QStringList marksOf(QWidget& form, const QString& chart)
+{
+    auto* axis = qobject_cast<QCategoryAxis*>(
+        control<QChartView>(form, chart).chart()->axes(Qt::Horizontal).value(0));
+    return axis ? axis->categoriesLabels() : QStringList{"(no axis)"};
+}
+
+TEST_F(AnnualReport, AChartThatFailsPartWayKeepsNoFiguresOfTheRunBefore)
+{
+    QWidget& form = openAnnualPage();
+    for (const auto& [page, chart] :
+         {std::pair{"Jaren vergelijking", "DBChart7"}, {"Omzet t.o.v. vorig jaar", "DBChart2"}}) {
+        type(form, "ETrunover", "8");
+        choose(form, "pcGraphs", page);
+        EXPECT_NE(marksOf(form, chart), QStringList{}) << page;
+        type(form, "ETrunover", "");
+        user.reads("Error Trunover has no value!");
+        click(form, "BitBtn10");
+        EXPECT_EQ(marksOf(form, chart), QStringList{}) << page;
+    }
+}
+
 TEST_F(AnnualReport, ComparesThePeriodsBackToTwoBeforeTheFirstBooking)
 {
     const YearsComparison years = compareYears(year2024, defaults());
@@ -275,6 +302,52 @@ TEST_F(AnnualReport, FillsATemplateWithFiguresPicturesAndQueries)
     EXPECT_EQ(bookmarks.size(), 3 + 9 + 2 + 84);
     EXPECT_EQ(bookmarks.value(0), "ACCOUNTS = <@ACCOUNTS@>  = >@ACCOUNTS@<");
     EXPECT_EQ(bookmarks.value(12), "TY_YEAR = <@TY_YEAR@>  = 2024");
+}
+
+TEST_F(AnnualReport, FillsAnAccountsDescriptionWithALineBreakWhole)
+{
+    makeFolder(templates() + "SQL");
+    writeTextFile(templates() + "Jaar.rtf", "{\\rtf1 <@REK@>[<@SDESCRIPTION@>|<@SNAME@>]>@REK@<}");
+    writeTextFile(
+        templates() + "SQL/REK.txt",
+        "select WACCOUNTID, SDESCRIPTION as SNAME from ACCOUNT where SACCOUNTCODE = '8000'");
+    db().execute(
+        "update ACCOUNT set SDESCRIPTION = 'Omzet\r\nbinnenland' where SACCOUNTCODE = '8000'");
+    click(openAnnualPage(), "BitBtn9");
+    const QString folder = link->GetLocalSaveDir() + outputFolders().value(0) + "/";
+    EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")),
+              "{\\rtf1 [Omzet binnenland|Omzet binnenland]}");
+}
+
+// Draws each picture in a colour of its own, so that the document tells which one it holds.
+class ChangingCharts : public ReportCharts {
+public:
+    const KeyFigures& computeRatios() override { return figures; }
+    void savePicture(int, const QString& path) override
+    {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(++saved * 40 % 360, 255, 255));
+        picture.save(path, "BMP");
+    }
+    void showBookmarks(const QStringList&) override {}
+
+    KeyFigures figures;
+    int saved = 0;
+};
+
+TEST_F(AnnualReport, EncodesAPictureOnceHoweverOftenItsTagStands)
+{
+    makeFolder(templates() + "SQL");
+    writeTextFile(templates() + "Veel.rtf", "{\\rtf1 " + QString("<@IMGPROF@>").repeated(3) + "}");
+    ChangingCharts charts;
+    const QString folder = generateReport({.templateName = "Veel", .period = year2024}, charts);
+    EXPECT_EQ(charts.saved, 3) << "each tag draws its chart";
+    const QString document = fromAnsi(readFile(folder + "Jaarrekening.rtf"));
+    QStringList pictures;
+    for (const auto& match : QRegularExpression(R"(\\pngblip[^}]*)").globalMatch(document))
+        pictures.append(match.captured());
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pictures.count(pictures[0]), 3);
 }
 
 TEST_F(AnnualReport, WritesNothingForAMissingTemplateOrAnEmptyList)

@@ -1,10 +1,13 @@
 #include "host/routines/registry_routines.h"
 #include "platform/io/files.h"
+#include "platform/io/paths.h"
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/host_driver.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace kzo::accountancy {
 namespace {
@@ -140,6 +143,24 @@ TEST_F(TimeRegistration, CountsKeysAndCaptionMovesAndPassesEveryMessageOn)
     EXPECT_EQ(before.keys, 4);
 }
 
+TEST_F(TimeRegistration, ClosingEndsTheSessionEvenWhenTheProgramFileCannotBeWritten)
+{
+    const QDateTime opened = user.clock;
+    QWidget& form = openWindow();
+    // A folder where the file belongs: even an administrator cannot write it.
+    makeFolder(link->GetProgramDir() + "Wintral.ini");
+    user.sleep(minutes(5));
+    user.reads("Wintral.ini");
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    const auto* timer = form.findChild<QTimer*>("Timer1");
+    EXPECT_TRUE(timer && !timer->isActive());
+    user.sleep(minutes(5));
+    closeWindow();
+    EXPECT_EQ(times("select DDATESTART, DDATEEND from BOOKS_LOG"),
+              QStringList{stamp(opened) + "|" + stamp(opened.addSecs(5 * 60))});
+}
+
 TEST_F(TimeRegistration, AnUnreachableDatabaseMakesNoWindow)
 {
     writeTextFile(link->GetLocalBaseDir() + "Wintral.ini",
@@ -169,6 +190,7 @@ TEST_F(TimeRegistration, TheHostOpensTheWindowFromItsNavigationWhileSwitchedOn)
     QWidget* form = shownWindow();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->parentWidget(), host.window().parentWidget());
+    EXPECT_EQ(form->windowHandle()->transientParent(), nullptr) << "a taskbar button of its own";
     EXPECT_EQ(textOf(*form, "lname"), "Proef & Zoon");
     form->close();
     EXPECT_EQ(times("select count(*) from BOOKS_LOG where DDATEEND is not null"), QStringList{"1"});

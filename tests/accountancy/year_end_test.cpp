@@ -4,6 +4,7 @@
 #include "host/routines/database_routines.h"
 #include "hostapp/batch_posting.h"
 #include "platform/io/files.h"
+#include "platform/io/paths.h"
 #include "platform/text/formats.h"
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/host_driver.h"
@@ -277,6 +278,18 @@ TEST_F(YearEnd, ReportsTheFirstErrorWhenTheSwitchCannotBeSetBackEither)
         << "without an earlier error, the failing restore is the error";
     declining.fails = true;
     EXPECT_THAT(cleanUp, testing::ThrowsMessage<Error>(testing::HasSubstr("De vraag is mislukt.")));
+}
+
+TEST_F(YearEnd, ClosesAndShowsTheErrorWhenItsSettingsCannotBeSaved)
+{
+    // A folder where the file belongs: even an administrator cannot write it.
+    makeFolder(link->GetLocalSaveDir() + "Wintral.ini");
+    user.inWindow(dialogTitle, [&](QDialog& dialog) {
+        user.reads("Wintral.ini");
+        click(dialog, "BitBtn1");
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(plugin.menu(), int(ModalResult::Ok));
 }
 
 TEST_F(YearEnd, WithoutAnAdministrationLoadsAndSavesNothing)

@@ -37,6 +37,17 @@ TEST_F(Routines, APriceComesFromOwnAgreementThenGeneralOneThenPriceList)
     EXPECT_EQ(Stock::getStockPrice(plain, item, 9), 8);
     EXPECT_EQ(Stock::getStockPrice(plain, item, Decimal("9.001")), 7);
     EXPECT_EQ(Stock::getStockPrice(dealer, item, 100), 5);
+
+    // Of two alike the older counts, for one item as for the rows of a whole list.
+    for (const auto& [price, account] : {std::pair{0, Value()}, {3, Value(dealer)}})
+        db().execute("insert into PRICE_AGREEMENT (WPRICEID, WSTOCKID, WACCOUNTID, FPRICE1)"
+                     " values (?, ?, ?, 1)",
+                     {price, item, account});
+    EXPECT_EQ(Stock::priceAgreement(dealer, item)["WPRICEID"], 2);
+    EXPECT_EQ(Stock::priceAgreement(plain, item)["WPRICEID"], 0);
+    const auto chosen = Stock::priceAgreements(db().query(
+        "select * from PRICE_AGREEMENT where WACCOUNTID = ? or WACCOUNTID is null", {dealer}));
+    EXPECT_EQ(chosen.value(item)["WPRICEID"], 2);
 }
 
 TEST_F(Routines, ADocumentGetsANumberAnAddressAndTotalsWithVat)

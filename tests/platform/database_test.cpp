@@ -37,6 +37,12 @@ TEST_F(Database, ValuesSurviveExactly)
 
     connection.update("ITEM", {{"PRICE", Decimal("1.005")}}, {"ID", 1});
     EXPECT_EQ(connection.queryValue("select PRICE from ITEM"), Decimal("1.01"));
+    // A text may begin with the character that also serves as a byte-order mark.
+    const QString marked = QChar(0xfeff) + QString("ë");
+    connection.insert("ITEM", {{"ID", 2}, {"NAME", marked}, {"NOTE", marked}});
+    const Row second = connection.queryRow("select NAME, NOTE from ITEM where ID = 2");
+    EXPECT_TRUE(second["NAME"] == marked);
+    EXPECT_TRUE(second["NOTE"] == marked);
     EXPECT_THAT(errorOf([&] { connection.insert("ITEM", {{"ID", Value()}}); }), HasText("null"));
 }
 
@@ -52,6 +58,12 @@ TEST_F(Database, WhatDoesNotFitIsAnError)
                     HasText(error));
     }
     EXPECT_THAT(errorOf([&] { connection.insert("ITEM", {{"ID", 1LL << 40}}); }), HasText("groot"));
+    // The error names a long text by its start, so that its message stays readable.
+    const QString error = errorOf([&] {
+        connection.insert("ITEM", {{"ID", 1}, {"NAME", QString(5000, u'x')}});
+    });
+    EXPECT_THAT(error, HasText("\"" + QString(80, u'x') + "…\" van 5000 tekens past niet"));
+    EXPECT_LT(error.size(), 200);
     EXPECT_FALSE(connection.queryRow("select * from ITEM"));
 }
 

@@ -39,6 +39,22 @@ protected:
     DataSet items{connection, "ITEM", "ID", DataSet::Updates::Immediate};
 };
 
+TEST(CharacterLimit, CutsWhatIsPastedAtAWholeCharacter)
+{
+    QLineEdit edit;
+    limitCharacters(&edit, 3);
+    edit.insert("a😀😀b");
+    EXPECT_EQ(edit.text(), "a😀😀") << "three characters in five units";
+    edit.clear();
+    edit.insert("ab😀");
+    edit.setCursorPosition(1);
+    edit.insert("c");
+    EXPECT_EQ(edit.text(), "ab😀") << "nothing more is typed";
+    edit.clear();
+    edit.insert("abc😀");
+    EXPECT_EQ(edit.text(), "abc");
+}
+
 TEST_F(Editing, TypedValuesReachTheRowAndLeavingItPosts)
 {
     type(window, "name", "zeszes");

@@ -84,6 +84,8 @@ TEST(Ansi, WritesAQuestionMarkForWhatTheCodePageLacks)
 TEST(Strings, NeverCutACharacterInTwo)
 {
     EXPECT_EQ(firstCharacters("a😀b", 2), "a😀");
+    EXPECT_EQ(firstUnits("a😀b", 2), "a");
+    EXPECT_EQ(firstUnits("a😀b", 3), "a😀");
     EXPECT_EQ(characterCount(u"a😀b"), 3);
 }
 

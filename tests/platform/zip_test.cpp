@@ -66,5 +66,21 @@ TEST_F(Zip, RefusesADamagedArchiveAndKeepsTheEarlierFile)
     }
 }
 
+TEST_F(Zip, WritesNothingUnlessTheWholeArchiveIsSound)
+{
+    writeFile(target + "books.FDB", "earlier");
+    ASSERT_TRUE(
+        python("w", "z.writestr('books.FDB', 'replaced'); z.writestr('two.FDB', 'a ledger')"));
+    writeFile(archive, readFile(archive).replace("ledger", "badger"));
+    EXPECT_THAT(errorOf([&] { extractArchive(archive, "*.FDB", target); }), HasText("CRC"));
+    EXPECT_EQ(filesMatching(target, "*"), QStringList{target + "books.FDB"});
+    EXPECT_EQ(readFile(target + "books.FDB"), "earlier");
+
+    ASSERT_TRUE(python("w", "z.writestr('a/books.FDB', 'one'); z.writestr('b/books.FDB', 'two')"));
+    EXPECT_THAT(errorOf([&] { extractArchive(archive, "*.FDB", target); }),
+                HasText("twee bestanden heten books.FDB"));
+    EXPECT_EQ(readFile(target + "books.FDB"), "earlier");
+}
+
 } // namespace
 } // namespace kzo

@@ -207,6 +207,20 @@ TEST_F(FeedExport, WritesTheSecondMarketplaceWithOrderLinks)
     EXPECT_EQ(result, "2 artikelen geschreven naar " + file);
 }
 
+TEST_F(FeedExport, CleansTheOrderLinkLikeEveryOtherText)
+{
+    link->WriteLongSysParam("MEDN10_DEEPLK", "https://shop.example/p?id=<@PROD@>\t&r=1\r\n&s=2", 0);
+    const QByteArray written = exportFeed("MEER DAN 10", [&](QDialog& setup) {
+        chooseDebtor(setup, TDataBaseRoutines::GetAccountCode(debtor));
+        choose(setup, "EOscCountryCode", "Nederlands");
+    });
+    const QStringList rows = fromAnsi(written).split("\r\n");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1].split(u'\t').value(2),
+              "<P><A HREF=\"https://shop.example/p?id=101 &r=1 &s=2\" TARGET=\"_blank\">"
+              "Bestellen</A></P>");
+}
+
 TEST_F(FeedExport, KeepsAProfilePerTypeAndTheHistoryLists)
 {
     exportFeed("", [&](QDialog& setup) {

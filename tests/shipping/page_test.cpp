@@ -268,9 +268,36 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     // When not even the sent date can be stored, it stays with the page for its next save.
     openPage(addInvoice(customer));
     db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
-    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    const QString refused = process();
+    EXPECT_EQ(refused.count("NO_PARCEL"), 2);
+    EXPECT_THAT(refused, HasText("Het pakket is wel verzonden, maar de verzenddatum kon niet "
+                                 "worden opgeslagen; verzend het niet opnieuw."));
     EXPECT_THAT(post(), HasText("NO_PARCEL"));
+    EXPECT_THAT(errorOf([&] { page->send("CANCEL"); }), HasText("NO_PARCEL"));
     EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 2);
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page->send("CANCEL");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+
+    // Nor may loading another document drop it: it is stored first, or the page stays put.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    const QString other = "EDIT=" + QString::number(addInvoice(customer));
+    EXPECT_THAT(errorOf([&] { page->send(other); }), HasText("NO_PARCEL"));
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page->send(other);
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 3);
+
+    // Nor closing the page.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    page.reset();
+    EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)

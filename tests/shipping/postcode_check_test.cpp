@@ -42,6 +42,21 @@ TEST_F(PostcodeCheck, AsksOncePerAddressAndOffersCorrections)
     EXPECT_EQ(service.lastRequest().header("Authorization"), "Basic a2V5OnNlY3JldA==");
 }
 
+TEST_F(PostcodeCheck, ACorrectionThatDoesNotFitIsNamedAndNotSent)
+{
+    service.onGet("/rest/*",
+                  {.body = R"({"streetNen": "Burgemeester Van Walsum Sluizen-en-Havenkade",
+                                          "municipality": "Ede", "addressType": "building",
+                                          "purposes": ["residency"]})"});
+    prepare("GLS01", Carrier::Gls);
+    user.answers("Straatnaam is niet gelijk", ModalResult::All);
+    EXPECT_EQ(process(), "Het pakket is niet verzonden, want het adres past niet:\r\nStraatnaam "
+                         "\"Burgemeester Van Walsum Sluizen-en-Havenkade\" is 4 tekens te lang "
+                         "(er passen er 40 in).");
+    EXPECT_FALSE(isSent());
+    EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
 TEST_F(PostcodeCheck, AnUnknownAddressLeavesTheChoiceToTheUser)
 {
     QWidget& form = prepare("GLS01", Carrier::Gls);

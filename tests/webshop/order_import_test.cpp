@@ -14,7 +14,8 @@ TEST(DocumentNumber, TakesFiveCharactersAfterTheFirstUnderscore)
     for (auto [order, number] : {std::pair{"W_12345678", "W12345"},
                                  {"12345678", "W12345"},
                                  {"W_12", "W12"},
-                                 {"A_B_1234567", "WB_123"}})
+                                 {"A_B_1234567", "WB_123"},
+                                 {"W_1234😀5", "W1234😀"}})
         EXPECT_EQ(documentNumber(order), number) << order;
 }
 

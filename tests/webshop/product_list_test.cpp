@@ -132,6 +132,34 @@ TEST_F(ProductListTest, SendsTheImagesListAndArchiveAndAsksTheShopToReplaceItsLi
     EXPECT_EQ(shop.requests().size(), 2);
 }
 
+TEST_F(ProductListTest, AnEmptiedUserNameSendsNothingOverTheEarlierConnection)
+{
+    const int bel = addItem("BEL", "Fietsbel");
+    addToShop(bel);
+    addImage(bel, ".jpg");
+    FtpPeer ftp("winkel", "geheim");
+    HttpPeer shop;
+    shop.onGet("/RPC/productlist/update*", {.body = "Lijst vervangen"});
+    setService("MORVANE_RPC", shop.url());
+    openSettings([&](QDialog& form) {
+        type(form, "EUsername", "winkel");
+        type(form, "EPassword", "geheim");
+        type(form, "EFtpServer", ftp.server());
+        type(form, "EShopId", "S1");
+        type(form, "EProductLijstNr", "3");
+        click(form, "Button2");
+        ASSERT_TRUE(QFile::remove(ftp.path("kzOprodlijst.zip")));
+        ASSERT_TRUE(QFile::remove(ftp.path("IMG_BEL.jpg")));
+
+        type(form, "EUsername", "");
+        click(form, "Button2");
+        EXPECT_THAT(textOf(form, "LResult"), HasText("1 artikelen geschreven naar"));
+        EXPECT_EQ(ftp.log().count("STOR "), 2);
+    });
+    EXPECT_EQ(shop.requests().size(), 1);
+    EXPECT_EQ(QDir(ftp.path()).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(ProductListTest, AnUnsetShopAddressStopsOnlyTheReplaceRequest)
 {
     addToShop(addItem("BEL", "Fietsbel"));

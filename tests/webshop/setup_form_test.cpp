@@ -1,4 +1,5 @@
 #include "platform/io/files.h"
+#include "platform/text/ansi.h"
 #include "tests/support/host_driver.h"
 #include "tests/webshop/order_xml.h"
 #include "tests/webshop/shop_peer.h"
@@ -12,6 +13,7 @@
 namespace kzo::webshop {
 namespace {
 
+using namespace Qt::StringLiterals;
 using SetupForm = WebshopTest;
 
 QString shownMoment(QDialog& form)
@@ -145,6 +147,43 @@ TEST_F(SetupForm, DownloadsOrdersInTheHostAndSendsTheStockLevelsAfter)
     EXPECT_EQ(shop.requests("/RPC/id*").size(), 4);
     EXPECT_EQ(mostDownloads, 0);
     EXPECT_EQ(QDir(downloads).entryList(QDir::Files), QStringList());
+}
+
+// The shop writes UTF-8 and says so in the declaration, without a byte-order mark.
+TEST_F(SetupForm, ReadsADownloadAsTheEncodingThatItDeclares)
+{
+    addItem("BEL", "Fietsbel");
+    const QString name = u"Zoë O’Brïen 😀"_s;
+    const QString declared = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const QString document = documentOf({TestOrder{.name = name}});
+    const auto download = [&](const QByteArray& orders, const QString& notice) {
+        ShopPeer shop("orders", "voorraad", orders);
+        setService("MORVANE_RPC", shop.url());
+        openSettings([&](QDialog& form) {
+            if (!isChecked(form, "cbRpcDownload"))
+                click(form, "cbRpcDownload");
+            type(form, "EShopId", "S1");
+            type(form, "EPrivateKey", "orders");
+            if (!notice.isEmpty())
+                user.reads(notice);
+            click(form, "BProcessShopsales");
+        });
+        return select("select SDESCRIPTION from ACCOUNT where WACCOUNTTYPEID = 1");
+    };
+    // Bytes that are no UTF-8 are refused before anything is stored.
+    QString lying = document;
+    lying.replace(u"😀"_s, "").replace("<?xml version=\"1.0\"?>", declared);
+    EXPECT_EQ(download(toAnsi(lying), "zegt UTF-8 te zijn"), QStringList());
+    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"0"});
+    EXPECT_EQ(link->ReadNwReportOp("MORVA_SYNCDATE"), "20080101");
+
+    QString utf8 = document;
+    utf8.replace("<?xml version=\"1.0\"?>", declared);
+    EXPECT_EQ(download(utf8.toUtf8(), {}), QStringList{name});
+    // Without a declaration the file is ANSI, as it always was.
+    db().execute("delete from DOCLINE");
+    db().execute("delete from DOCHEAD");
+    EXPECT_EQ(download(document.toUtf8(), {}), QStringList{fromAnsi(name.toUtf8())});
 }
 
 TEST_F(SetupForm, EditsTheShopsSelectionList)

@@ -23,45 +23,14 @@ QHash<int, Row> rowsByItem(const QString& sql, const Params& params)
     return found;
 }
 
-// A debtor's own agreement goes before the general one, as in the host's prices; of two alike the
-// older counts.
-bool goesBefore(const Row& agreement, const Row& other)
-{
-    const bool isGeneral = agreement["WACCOUNTID"].isNull();
-    const bool otherIsGeneral = other["WACCOUNTID"].isNull();
-    if (isGeneral != otherIsGeneral)
-        return otherIsGeneral;
-    return agreement["WPRICEID"].toInt() < other["WPRICEID"].toInt();
-}
-
 QHash<int, Row> agreementsOf(int debtorId, const QString& listName)
 {
-    QHash<int, Row> chosen;
-    for (Row& agreement : hostConnection().query(
-             "select a.* from PRICE_AGREEMENT a"
-             " where (a.WACCOUNTID = ? or a.WACCOUNTID is null) and a.WSTOCKID in"
-             " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
-             {debtorId, listName})) {
-        Row& held = chosen[agreement["WSTOCKID"].toInt()];
-        if (!held || goesBefore(agreement, held))
-            held = std::move(agreement);
-    }
-    return chosen;
+    return TDataBaseStockRoutines::priceAgreements(
+        hostConnection().query("select a.* from PRICE_AGREEMENT a"
+                               " where (a.WACCOUNTID = ? or a.WACCOUNTID is null) and a.WSTOCKID in"
+                               " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
+                               {debtorId, listName}));
 }
-
-class TaxFactors {
-public:
-    Decimal of(int taxId)
-    {
-        const auto known = factors_.constFind(taxId);
-        if (known != factors_.constEnd())
-            return *known;
-        return factors_[taxId] = TDataBaseRoutines::GetTaxRateOnId(taxId);
-    }
-
-private:
-    QHash<int, Decimal> factors_;
-};
 
 } // namespace
 

@@ -157,7 +157,7 @@ FeedLine secondMarketLine(const FeedSettings& settings, const FeedItem& item)
     const QStringList fields{
         title,
         firstCharacters(text.clean(StripHtmlTags(text.extraDescription())), descriptionLength),
-        orderLink(settings, shopId),
+        text.clean(orderLink(settings, shopId)),
         text.priceAt(Decimal(1), u'.'),
         Decimal(1).toFixedText(2, u'.'),
         text.clean(settings.baseUrl + text.image()),

@@ -1,5 +1,6 @@
 #include "platform/db/firebird/message.h"
 
+#include "platform/text/ansi.h"
 #include "platform/text/strings.h"
 
 #include <array>
@@ -171,17 +172,20 @@ Value Message::readText(const Slot& slot) const
     qsizetype length = get<ISC_USHORT>(slot.offset);
     while (slot.isPadded && length > 0 && text[length - 1] == ' ')
         --length;
-    return QString::fromUtf8(text, length);
+    return storedText(QByteArrayView(text, length));
 }
 
 void Message::writeText(const Slot& slot, const Column& column, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     if (characterCount(text) > column.size || bytes.size() > slot.length) {
-        // A parameter has no column name, so the text itself tells which value it was.
-        throw DatabaseError(
-            QString("De tekst \"%1\" van %2 tekens past niet in een kolom van %3.")
-                .arg(text, QString::number(characterCount(text)), QString::number(column.size)));
+        // A parameter has no column name, so the text itself tells which value it was; a long one
+        // by its start.
+        constexpr qsizetype shown = 80;
+        const qsizetype count = characterCount(text);
+        throw DatabaseError(QString("De tekst \"%1\" van %2 tekens past niet in een kolom van %3.")
+                                .arg(count > shown ? firstCharacters(text, shown) + u'…' : text,
+                                     QString::number(count), QString::number(column.size)));
     }
     put(slot.offset, ISC_USHORT(bytes.size()));
     std::ranges::copy(bytes, buffer_.begin() + slot.offset + sizeof(ISC_USHORT));

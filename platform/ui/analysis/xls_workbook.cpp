@@ -2,6 +2,7 @@
 #include "platform/ui/analysis/xls_workbook.h"
 
 #include "platform/error.h"
+#include "platform/text/strings.h"
 
 #include <QtEndian>
 
@@ -188,7 +189,7 @@ void XlsWorkbook::addCell(int column, const Value& value, Weight weight)
 {
     Sheet& sheet = sheets_.last();
     const QByteArray place = words({sheet.rows, column});
-    const QString text = value.toText().left(longestText);
+    const QString text = firstUnits(value.toText(), longestText);
     widths_[column] = std::max<int>(widths_[column], text.size());
     if (value.holds<QString>() || value.holds<QByteArray>()) {
         sheet.cells += record(LabelSst, place + words({weight == Weight::Bold ? Bold : Plain})

@@ -121,7 +121,9 @@ Chart arrowChart(const QString& title, const QList<Arrow>& arrows)
     chart->legend()->hide();
     QCategoryAxis* axis = addDateAxis(*chart, months, last, "M");
     axis->setLabelsAngle(upright);
-    axis->setTitleText("Maand");
+    // Without marks Qt lays the axis title out in the chart's corner.
+    if (!months.isEmpty())
+        axis->setTitleText("Maand");
     addValueAxis(*chart, values);
     addSeries(*chart, new QLineSeries);
     new Arrows(*chart, arrows);

@@ -32,7 +32,7 @@ TFormCatalyne::TFormCatalyne(QWidget* parent)
       DBGrid2(named<DataGrid>("DBGrid2", list_.rows())), Ltotal(named<QLabel>("Ltotal"))
 {
     cbExportname->setEditable(true);
-    cbExportname->lineEdit()->setMaxLength(longestListName);
+    limitCharacters(cbExportname->lineEdit(), longestListName);
     cbExportname->setEditText("default");
     cbExportname->setMinimumContentsLength(longestListName / 2);
     BShow->hide();
