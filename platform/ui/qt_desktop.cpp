@@ -2,18 +2,30 @@
 
 #include "platform/error.h"
 #include "platform/text/lines.h"
+#include "platform/ui/guard.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <thread>
 
 namespace kzo {
 namespace {
+
+// How long a launcher may take to say that it found no program. Some stay until the program that
+// they started ends, so a longer wait is no answer.
+constexpr int launcherPatience = 1500; // milliseconds
+
+bool hasFailed(const QProcess& launcher)
+{
+    return launcher.exitStatus() != QProcess::NormalExit || launcher.exitCode() != 0;
+}
 
 // A box of more than this would outgrow the screen; the whole text goes under "Details".
 constexpr int mostLines = 25;
@@ -128,12 +140,33 @@ ModalResult QtDesktop::showModal(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
 }
 
-void QtDesktop::open(const QUrl& address)
+// Qt's own opener only starts the desktop's launcher, and never hears that it found no program.
+bool QtDesktop::launch(const QUrl& address)
 {
-    if (!QDesktopServices::openUrl(address)) {
-        throw Error("Er is geen programma gevonden om dit te openen: "
-                    + address.toDisplayString(QUrl::PreferLocalFile));
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(address);
+    // Not owned: a launcher that is still running when the host ends goes on with its program.
+    auto* launcher = new QProcess;
+    launcher->setStandardInputFile(QProcess::nullDevice());
+    launcher->setStandardOutputFile(QProcess::nullDevice());
+    launcher->setStandardErrorFile(QProcess::nullDevice());
+    launcher->start(opener, {QString::fromUtf8(address.toEncoded())});
+    if (!launcher->waitForStarted()) {
+        delete launcher;
+        return false;
     }
+    if (launcher->waitForFinished(launcherPatience)) {
+        const bool opened = !hasFailed(*launcher);
+        delete launcher;
+        return opened;
+    }
+    on(launcher, &QProcess::finished, launcher, [this, launcher, address] {
+        launcher->deleteLater();
+        if (hasFailed(*launcher))
+            tellNotOpened(address);
+    });
+    return true;
 }
 
 void QtDesktop::sleep(std::chrono::milliseconds time)
