@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -115,11 +116,20 @@ ModalResult QtDesktop::ask(const QString& text, MessageType type, Buttons button
 std::optional<QString> QtDesktop::askText(const QString& title, const QString& prompt,
                                           const QString& proposal)
 {
+    // The window's own buttons share the title bar with the title.
+    constexpr int titleBarButtons = 150;
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
+    dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("Annuleren");
+    // The dialog keeps the size of its contents, so the field makes the room for the title.
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QString shownTitle = title + " — " + QApplication::applicationDisplayName();
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(shownTitle) + titleBarButtons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
