@@ -1,6 +1,7 @@
 #include "accountancy/booking_check.h"
 
 #include "host/core_link.h"
+#include "platform/db/statement.h"
 
 namespace kzo::accountancy {
 namespace {
@@ -10,13 +11,16 @@ struct Line {
     QString code; // of its account
     QString accountName;
     int taxAccount = 0;
-    int description = 0;
+    QString description;
     int accountId = 0;
     AccountType type = AccountType::Ledger;
     bool hasTaxRow = false;
     int showType = 0;
     int number = 0; // WTRANSACTIONID
 };
+
+// The lines of each booking in the list, by batch and link.
+using Bookings = QHash<std::pair<int, int>, QList<Line>>;
 
 // What the checks need of a booking's debtor or creditor.
 struct Relation {
@@ -28,8 +32,8 @@ struct Relation {
 class Checker {
 public:
     Checker(DataSet& list, const CheckRequest& request,
-            const std::function<void(const QString&)>& memo)
-        : list_(list), request_(request), memo_(memo),
+            const std::function<void(const QString&)>& memo, Bookings bookings)
+        : list_(list), request_(request), memo_(memo), bookings_(std::move(bookings)),
           prefixes_(request.prefixes.split(u',', Qt::SkipEmptyParts)), link_(coreLink())
     {
     }
@@ -42,11 +46,11 @@ private:
     QList<Line> linesOfBooking();
     const Relation& relationOf(int accountId);
     bool inRange(const QString& code) const;
-    QString describe(int id) { return link_.ReadDescription(id); }
 
     DataSet& list_;
     const CheckRequest& request_;
     const std::function<void(const QString&)>& memo_;
+    Bookings bookings_;
     QStringList prefixes_;
     TDMQXCoreLink& link_;
     QHash<int, Relation> relations_;
@@ -63,30 +67,48 @@ void Checker::find(const QString& message)
 
 QList<Line> Checker::linesOfBooking()
 {
-    QList<Line> lines;
-    const Rows rows = hostConnection().query(
-        "select TRANSACT.WBATCHID, TRANSACT.WTAXACCOUNTID, TRANSACT.WDESCRIPTIONID,"
-        " ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE, ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID,"
-        " TAX.WACCOUNTID as WTAXROW, TAX.SHOWTYPE, TRANSACT.WTRANSACTIONID"
-        " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
-        " left join TAX on TAX.WACCOUNTID = TRANSACT.WACCOUNTID"
-        " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ?",
-        {list_["WBATCHID"], list_["WLINKEDID"]});
-    for (const Row& row : rows) {
-        lines.append({.batch = row[0].toInt(),
-                      .code = row[4].toText(),
-                      .accountName = row[5].toText(),
-                      .taxAccount = row[1].toInt(),
-                      .description = row[2].toInt(),
-                      .accountId = row[3].toInt(),
-                      .type = AccountType(row[6].toInt()),
-                      .hasTaxRow = !row[7].isNull(),
-                      .showType = row[8].toInt(),
-                      .number = row[9].toInt()});
+    return bookings_.value({list_["WBATCHID"].toInt(), list_["WLINKEDID"].toInt()});
+}
+
+// Every line of every booking that the list holds, with its account, VAT row and description, in
+// one pass instead of a query per booking. In the order of their numbers: sorting in the query
+// would make the engine walk the whole ledger in key order.
+Bookings readBookings(const QString& listFilter, const Params& params)
+{
+    Connection& connection = hostConnection();
+    // The VAT accounts are few; a join would look each line's account up in them.
+    QHash<int, int> vatShowTypes;
+    for (const Row& row : connection.query("select WACCOUNTID, SHOWTYPE from TAX"))
+        vatShowTypes.insert(row[0].toInt(), row[1].toInt());
+    Bookings bookings;
+    Statement lines(connection,
+                    "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID, TRANSACT.WTAXACCOUNTID,"
+                    " MESSAGES.SDESCRIPTION, ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE,"
+                    " ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID, TRANSACT.WTRANSACTIONID"
+                    " from (select distinct transact.WBATCHID, transact.WLINKEDID from "
+                        + listFilter
+                        + ") BOOKING join TRANSACT on TRANSACT.WBATCHID = BOOKING.WBATCHID"
+                          " and TRANSACT.WLINKEDID = BOOKING.WLINKEDID"
+                          " join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+                          " left join MESSAGES on MESSAGES.WMESSAGEID = TRANSACT.WDESCRIPTIONID");
+    for (lines.open(params); lines.next();) {
+        const int account = lines[4].toInt();
+        const auto vat = vatShowTypes.constFind(account);
+        bookings[{lines[0].toInt(), lines[1].toInt()}].append(
+            {.batch = lines[0].toInt(),
+             .code = lines[5].toText(),
+             .accountName = lines[6].toText(),
+             .taxAccount = lines[2].toInt(),
+             .description = lines[3].toText(),
+             .accountId = account,
+             .type = AccountType(lines[7].toInt()),
+             .hasTaxRow = vat != vatShowTypes.constEnd(),
+             .showType = vat != vatShowTypes.constEnd() ? *vat : 0,
+             .number = lines[8].toInt()});
     }
-    // Sorting in the query would make the engine walk the whole ledger in key order.
-    std::ranges::sort(lines, {}, &Line::number);
-    return lines;
+    for (QList<Line>& booking : bookings)
+        std::ranges::sort(booking, {}, &Line::number);
+    return bookings;
 }
 
 // The accounts repeat from booking to booking, and nothing changes them during a check.
@@ -131,7 +153,10 @@ void Checker::checkCurrentRow()
     const QString N = list_["SDESCRIPTION"].toText();
     const QString R = list_["SREFERENCE"].toText();
     const auto type = AccountType(list_["WACCOUNTTYPEID"].toInt());
-    const QString Db = describe(list_["WDESCRIPTIONID"].toInt());
+    const QList<Line> lines = linesOfBooking();
+    // The booking's own line is among them.
+    const auto own = std::ranges::find(lines, list_["WTRANSACTIONID"].toInt(), &Line::number);
+    const QString Db = own != lines.end() ? own->description : QString();
     const QString account = " rekening " + A + " " + N;
 
     if (isSales() && type == AccountType::Creditor)
@@ -139,7 +164,6 @@ void Checker::checkCurrentRow()
     if (!isSales() && type == AccountType::Debtor)
         find("Debiteuren verkopen " + B + " " + Db + account);
 
-    const QList<Line> lines = linesOfBooking();
     const auto ofTypes = [&](std::initializer_list<AccountType> excluded) {
         QList<Line> found;
         for (const Line& line : lines) {
@@ -157,7 +181,7 @@ void Checker::checkCurrentRow()
              + " linkid=" + list_["WLINKEDID"].toText());
     }
     for (const Line& counter : counters) {
-        const QString Dx = describe(counter.description);
+        const QString& Dx = counter.description;
         if (!inRange(counter.code))
             find("Omzet buiten range voor " + B + " " + Dx + account + " tegenrek=" + counter.code);
         if (!isSales())
@@ -177,7 +201,7 @@ void Checker::checkCurrentRow()
     }
     if (!isSales())
         std::ranges::stable_sort(vatLines, {}, &Line::showType);
-    const QString Dv = vatLines.isEmpty() ? QString() : describe(vatLines.first().description);
+    const QString Dv = vatLines.isEmpty() ? QString() : vatLines.first().description;
     const QString Cv = vatLines.isEmpty() ? QString() : vatLines.first().code;
     const QString counterVat = " " + Dv + account + " tegenrek=" + Cv;
     if (!vatLines.isEmpty()) {
@@ -244,18 +268,20 @@ void checkBookings(DataSet& list, const CheckRequest& request,
     link.AccountList().clear();
     const char* journal =
         request.journal == Journal::Sales ? "WInvoicesBatchID" : "WPURCHASESBATCHID";
-    list.open("Select transact.*,Account.*,  Cast('' as char (255)) SResult from transact join "
-              "account on account.WAccountid = transact.WAccountid and  account.WAccountTypeID "
-              "in (1,2) and transact.WBATCHTYPEID = ? and transact.ddate between ? and ? order "
-              "by transact.WTRANSACTIONID",
-              {link.ReadSysVar(journal).toInt(), request.from, request.to});
+    const QString bookings = "transact join account on account.WAccountid = transact.WAccountid and"
+                             "  account.WAccountTypeID in (1,2) and transact.WBATCHTYPEID = ? and"
+                             " transact.ddate between ? and ?";
+    const Params period{link.ReadSysVar(journal).toInt(), request.from, request.to};
+    list.open("Select transact.*,Account.*,  Cast('' as char (255)) SResult from " + bookings
+                  + " order by transact.WTRANSACTIONID",
+              period);
     for (int row = 0; row < list.rowCount(); ++row) {
         list.moveTo(row);
         list.set("BLINKSUSED", 1);
         list.post();
     }
     memo("Controle " + QString::number(list.rowCount()) + " boekingen.");
-    Checker checker(list, request, memo);
+    Checker checker(list, request, memo, readBookings(bookings, period));
     for (int row = 0; row < list.rowCount(); ++row) {
         list.moveTo(row);
         checker.checkCurrentRow();

@@ -39,13 +39,13 @@ double peakMemoryMib()
 void Stopwatch::job(const std::function<void()>& work)
 {
     resetPeakMemory();
-    jobMs = std::min(jobMs, millisecondsOf(work));
-    peakMib = std::max(peakMib, peakMemoryMib());
+    jobMs.push_back(millisecondsOf(work));
+    peakMib.push_back(peakMemoryMib());
 }
 
 void Stopwatch::floor(const std::function<void()>& work)
 {
-    floorMs = std::min(floorMs, millisecondsOf(work));
+    floorMs.push_back(millisecondsOf(work));
 }
 
 Benchmark::Benchmark(const QString& name, int rows, Run run) : rows(rows), run(std::move(run))
@@ -57,6 +57,14 @@ std::map<QString, const Benchmark*>& Benchmark::all()
 {
     static std::map<QString, const Benchmark*> benchmarks;
     return benchmarks;
+}
+
+void BenchAdministration::countKeys()
+{
+    Connection& connection = db();
+    for (const Row& index : connection.query("select trim(RDB$INDEX_NAME) from RDB$INDICES"
+                                             " where coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
+        connection.execute("set statistics index " + index[0].toText());
 }
 
 } // namespace kzo

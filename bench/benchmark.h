@@ -4,23 +4,28 @@
 //     const Benchmark datasetRead("dataset-read", 200'000, [](int rows, Stopwatch& time) { ... });
 #pragma once
 
+#include "tests/support/test_administration.h"
+
 #include <QString>
 
 #include <functional>
-#include <limits>
 #include <map>
+#include <vector>
 
 namespace kzo {
 
-// Work that can be repeated may be timed several times; the best time counts.
+// Times each round of a job and of its floor; the best time counts, the others give the spread.
 class Stopwatch {
 public:
+    explicit Stopwatch(int rounds) : rounds(rounds) {}
+
     void job(const std::function<void()>& work);
     void floor(const std::function<void()>& work);
 
-    double jobMs = std::numeric_limits<double>::infinity();
-    double floorMs = std::numeric_limits<double>::infinity();
-    double peakMib = 0; // of the whole process, while the job ran
+    const int rounds;
+    std::vector<double> jobMs;
+    std::vector<double> floorMs;
+    std::vector<double> peakMib; // of the whole process, while the job ran
 };
 
 struct Benchmark {
@@ -31,6 +36,16 @@ struct Benchmark {
 
     int rows;
     Run run;
+};
+
+// An administration as a user has one: every commit waits for the disk.
+class BenchAdministration : public TestAdministration {
+public:
+    BenchAdministration() : TestAdministration("bench/administration.fdb") {}
+
+    // Has the engine count the filled tables' keys anew, as it does for a database that was
+    // restored from a backup; the indexes were made on empty tables.
+    void countKeys();
 };
 
 } // namespace kzo

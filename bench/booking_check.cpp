@@ -1,11 +1,15 @@
-// The sales check over a year of bookings: a debtor line, a revenue line and a VAT line each.
-#include "accountancy/booking_check.h"
+// "Controle debiteuren" on its page over a year of bookings: a debtor line, a revenue line and a
+// VAT line each, the findings written to the page's memo.
 #include "accountancy/country_codes.h"
+#include "accountancy/ui/check_pages.h"
 #include "bench/benchmark.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "platform/db/statement.h"
-#include "tests/support/test_administration.h"
+#include "tests/support/controls.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
 
 namespace kzo {
 namespace {
@@ -38,35 +42,45 @@ void addBookings(Connection& connection, int bookings)
     }
 }
 
-// Reads the bookings, the lines of each, and the country and VAT number of each debtor once.
+// Reads the bookings, then the lines of them all with their accounts and descriptions in one pass,
+// the VAT accounts, and the country and VAT number of each debtor once.
 int checkBarely(Connection& connection)
 {
-    Statement list(connection, "select TRANSACT.*, ACCOUNT.* from TRANSACT join ACCOUNT on"
-                               " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID and"
-                               " ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
-                               " and TRANSACT.DDATE between ? and ?");
-    Statement lines(connection, "select TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"
-                                " ACCOUNT.WACCOUNTTYPEID from TRANSACT join ACCOUNT on"
-                                " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
-                                " where TRANSACT.WBATCHID = ? and TRANSACT.WLINKEDID = ?");
+    const QString bookings =
+        " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID"
+        " and ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
+        " and TRANSACT.DDATE between ? and ?";
+    const Params period{yearStart, yearStart.addYears(1)};
+    Statement list(connection, "select TRANSACT.*, ACCOUNT.*" + bookings);
+    Statement lines(connection, "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID,"
+                                " TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"
+                                " ACCOUNT.WACCOUNTTYPEID, MESSAGES.SDESCRIPTION from (select"
+                                " distinct TRANSACT.WBATCHID, TRANSACT.WLINKEDID"
+                                    + bookings
+                                    + ") B join TRANSACT on TRANSACT.WBATCHID = B.WBATCHID and"
+                                      " TRANSACT.WLINKEDID = B.WLINKEDID join ACCOUNT on"
+                                      " ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID left join MESSAGES"
+                                      " on MESSAGES.WMESSAGEID = TRANSACT.WDESCRIPTIONID");
     Statement country(connection, "select COUNTRIES.COUNTRIES_NAME, COUNTRIES.ICLCODE,"
                                   " DEBTOR.SREFERENCE from DEBTOR join COUNTRIES on"
                                   " COUNTRIES.COUNTRIES_ID = DEBTOR.WPOSTCOUNTRIES_ID"
                                   " where DEBTOR.WACCOUNTID = ?");
     QSet<int> known;
     int count = 0;
-    for (list.open({yearStart, yearStart.addYears(1)}); list.next(); ++count) {
-        lines.query({list["WBATCHID"], list["WLINKEDID"]});
+    for (list.open(period); list.next(); ++count) {
         if (const int account = list["WACCOUNTID"].toInt(); !known.contains(account)) {
             known.insert(account);
             country.query({account});
         }
     }
+    for (lines.open(period); lines.next();) {
+    }
+    connection.query("select WACCOUNTID, SHOWTYPE from TAX");
     return count;
 }
 
 const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     Connection& connection = administration.db();
     accountancy::addCountryCodes();
     {
@@ -74,21 +88,24 @@ const Benchmark bookingCheck("booking-check", 50'000, [](int rows, Stopwatch& ti
         addBookings(connection, rows);
         filling.commit();
     }
+    administration.countKeys();
     int findings = 0;
-    for (int round = 0; round < 3; ++round) {
-        DataSet list(connection);
+    for (int round = 0; round < time.rounds; ++round) {
+        accountancy::CheckPages pages;
+        pages.resize(1200, 800);
+        pages.show();
+        type(pages, "EDebPROFLOSSRange", "8");
+        control<QDateEdit>(pages, "dtFrom").setDate(yearStart);
+        control<QDateEdit>(pages, "dtTo").setDate(yearStart.addYears(1));
         time.job([&] {
-            findings = 0;
-            accountancy::checkBookings(
-                list, {accountancy::Journal::Sales, "8", yearStart, yearStart.addYears(1)},
-                [&](const QString&) { ++findings; });
+            click(pages, "BitBtn4");
+            QApplication::processEvents();
         });
+        findings = control<QPlainTextEdit>(pages, "MDebCheck").document()->blockCount();
         time.floor([&] {
             if (checkBarely(connection) != rows)
                 throw Error("The floor did not read every booking.");
         });
-        if (list.rowCount() != rows)
-            throw Error("The check did not read every booking.");
     }
     // The customers in the USA are charged VAT that they should not be; the memo also gets its
     // first and last line.

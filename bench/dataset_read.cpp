@@ -20,9 +20,10 @@ void fill(Connection& connection, int rows)
 }
 
 const Benchmark datasetRead("dataset-read", 200'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     fill(administration.db(), rows);
-    for (int round = 0; round < 3; ++round) {
+    administration.countKeys();
+    for (int round = 0; round < time.rounds; ++round) {
         time.floor([&] {
             Statement query(administration.db(), "select * from MIXED");
             for (query.open(); query.next();) {

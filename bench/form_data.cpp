@@ -58,13 +58,14 @@ void copyBarely(Connection& connection)
 }
 
 const Benchmark formData("form-data", 100'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     Connection& connection = administration.db();
     fill(connection, rows);
+    administration.countKeys();
     const QString file = administration.folder.filePath("bench.kzodata");
     const QString stored =
         connection.queryValue("select sum(WCOUNT) || '/' || sum(FPRICE) from XBENCH").toText();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&] {
             TEditFormItem form(loadEditForms("DEBTOR").first(), FieldUse::Edit);
             form.ExportData(file, {});

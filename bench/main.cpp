@@ -1,23 +1,67 @@
 // Runs the benchmarks that the command line names, or all of them.
+// Usage: kzobench [--size FACTOR] [--rounds N] [job...]
 #include "bench/benchmark.h"
 
 #include <QApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-void report(const QString& name, const kzo::Benchmark& benchmark)
+struct Range {
+    double low;
+    double high;
+};
+
+Range rangeOf(const std::vector<double>& values)
 {
-    kzo::Stopwatch tenth;
-    benchmark.run(benchmark.rows / 10, tenth);
-    kzo::Stopwatch full;
-    benchmark.run(benchmark.rows, full);
-    std::puts(qPrintable(QString::asprintf(
-        "%s rows=%d job_ms=%.0f floor_ms=%.0f ratio=%.2f growth=%.2f peak_mib=%.0f",
-        qPrintable(name), benchmark.rows, full.jobMs, full.floorMs, full.jobMs / full.floorMs,
-        full.jobMs / tenth.jobMs, full.peakMib)));
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return {*low, *high};
+}
+
+std::vector<double> quotients(const std::vector<double>& top, const std::vector<double>& bottom)
+{
+    std::vector<double> result;
+    for (size_t index = 0; index < std::min(top.size(), bottom.size()); ++index)
+        result.push_back(top[index] / bottom[index]);
+    return result;
+}
+
+QString spread(const char* name, const Range& range, int decimals)
+{
+    return QString("%1=%2-%3")
+        .arg(name, QString::number(range.low, 'f', decimals),
+             QString::number(range.high, 'f', decimals));
+}
+
+// The figures count the best round: the job's and the floor's least time, the least growth and
+// peak. After "spread:" stand the lowest and highest of every round.
+void report(const QString& name, const kzo::Benchmark& benchmark, double size, int rounds)
+{
+    const int rows = std::max(10, int(benchmark.rows * size));
+    kzo::Stopwatch tenth(rounds);
+    benchmark.run(rows / 10, tenth);
+    kzo::Stopwatch full(rounds);
+    benchmark.run(rows, full);
+    if (full.jobMs.empty() || full.floorMs.empty() || tenth.jobMs.empty())
+        throw std::runtime_error(name.toStdString() + " timed no job or no floor");
+
+    const Range job = rangeOf(full.jobMs);
+    const Range floor = rangeOf(full.floorMs);
+    const Range ratio = rangeOf(quotients(full.jobMs, full.floorMs));
+    const Range growth = rangeOf(quotients(full.jobMs, tenth.jobMs));
+    const Range peak = rangeOf(full.peakMib);
+    const Range tenthJob = rangeOf(tenth.jobMs);
+    std::puts(
+        qPrintable(QString::asprintf("%s rows=%d job_ms=%.0f floor_ms=%.0f ratio=%.2f growth=%.2f "
+                                     "peak_mib=%.0f",
+                                     qPrintable(name), rows, job.low, floor.low,
+                                     job.low / floor.low, job.low / tenthJob.low, peak.low)
+                   + "  spread: " + spread("job_ms", job, 0) + ' ' + spread("floor_ms", floor, 0)
+                   + ' ' + spread("ratio", ratio, 2) + ' ' + spread("growth", growth, 2) + ' '
+                   + spread("peak_mib", peak, 0) + ' ' + spread("tenth_ms", tenthJob, 0)));
     std::fflush(stdout);
 }
 
@@ -29,14 +73,28 @@ try {
     const QApplication application(argc, argv);
     QLocale::setDefault(QLocale("nl_NL"));
 
-    const QStringList wanted = QApplication::arguments().mid(1);
+    QStringList wanted = QApplication::arguments().mid(1);
+    // Takes "--name number" out of the list of jobs.
+    const auto option = [&](const QString& name, double fallback) {
+        const qsizetype at = wanted.indexOf(name);
+        if (at < 0)
+            return fallback;
+        bool ok = false;
+        const double value = wanted.value(at + 1).toDouble(&ok);
+        if (!ok || value <= 0)
+            throw std::runtime_error(name.toStdString() + " needs a number above 0");
+        wanted.remove(at, 2);
+        return value;
+    };
+    const double size = option("--size", 1);
+    const int rounds = std::max(1, int(option("--rounds", 3)));
     for (const QString& name : wanted) {
         if (!kzo::Benchmark::all().contains(name))
             throw std::runtime_error("There is no benchmark named " + name.toStdString());
     }
     for (const auto& [name, benchmark] : kzo::Benchmark::all()) {
         if (wanted.isEmpty() || wanted.contains(name))
-            report(name, *benchmark);
+            report(name, *benchmark, size, rounds);
     }
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -74,7 +74,7 @@ struct Filled {
     int debtor = 0;
 };
 
-Filled fill(TestAdministration& administration, int rows)
+Filled fill(BenchAdministration& administration, int rows)
 {
     feeds::ensureSelectionTable();
     feeds::ensureImageColumn();
@@ -84,11 +84,12 @@ Filled fill(TestAdministration& administration, int rows)
                   TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Klant")};
     addItems(connection, rows, filled.language, filled.debtor);
     filling.commit();
+    administration.countKeys();
     return filled;
 }
 
 const Benchmark feedExport("feed-export", 50'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     const Filled filled = fill(administration, rows);
     addToList(administration.db(), "feed");
     const feeds::FeedSettings settings{.debtorId = filled.debtor,
@@ -97,7 +98,7 @@ const Benchmark feedExport("feed-export", 50'000, [](int rows, Stopwatch& time) 
                                        .baseUrl = "https://img.example/",
                                        .currency = "EUR"};
     const QString file = administration.folder.filePath("feed.csv");
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&] { feeds::writeFeed(feeds::buildFeed(settings, "feed"), file); });
         time.floor([&] { readFeedRows(administration.db(), filled.language, filled.debtor); });
     }
@@ -128,13 +129,13 @@ void addAllBarely(Connection& connection, const QString& list)
 }
 
 const Benchmark listAddAll("list-add-all", 50'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     fill(administration, rows);
     const QString baseQuery =
         TDataBaseRoutines::OpenSqlAndGetFirtsColumnValue("select LLOOKUPSQL from KZO_SEARCH_FIELDS"
                                                          " where WKZO_SEARCH_FIELDS_ID = 3000")
             .toText();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         const QString list = "lijst" + QString::number(round);
         // Each run starts from an empty table; reading it clears away the deleted rows, which the
         // next run would otherwise have to step over.

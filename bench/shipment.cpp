@@ -1,4 +1,4 @@
-// A hundred parcels from new page to saved GLS registration, in a large administration.
+// Two hundred parcels from new page to saved GLS registration, in a large administration.
 #include "bench/benchmark.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
@@ -11,7 +11,7 @@
 namespace kzo {
 namespace {
 
-constexpr int parcels = 100;
+constexpr int parcels = 200;
 
 void addShippedDocuments(Connection& connection, int rows, int debtor)
 {
@@ -32,11 +32,15 @@ void addShippedDocuments(Connection& connection, int rows, int debtor)
     }
 }
 
-// Reads each document and its lines, takes a range number and writes the three rows.
+// Reads each document with its customer's address and its lines, takes a range number, writes the
+// three rows and sets the document's status.
 void shipBarely(Connection& connection, const QList<int>& documents)
 {
     for (const int id : documents) {
-        const Row head = connection.queryRow("select * from DOCHEAD where WDOCID = ?", {id});
+        const Row head = connection.queryRow(
+            "select * from DOCHEAD join DEBTOR using (WACCOUNTID) join ACCOUNT using (WACCOUNTID)"
+            " where WDOCID = ?",
+            {id});
         connection.query("select * from DOCLINE join STOCK using (WSTOCKID) where WDOCID = ?",
                          {id});
         connection.execute(
@@ -49,15 +53,16 @@ void shipBarely(Connection& connection, const QList<int>& documents)
             "insert into PARCEL (WPARCEL_ID, WDOCID) values (gen_id(GEN_PARCEL, 1), ?)", {id});
         connection.execute("insert into PARCEL_ITEM (WPARCELITEM_ID, WPARCEL_ID)"
                            " values (gen_id(GEN_PARCEL_item, 1), gen_id(GEN_PARCEL, 0))");
+        connection.execute("update DOCHEAD set WREPORTINGGROUP1ID = 1 where WDOCID = ?", {id});
         transaction.commit();
     }
 }
 
 const Benchmark shipment("shipment", 100'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     Connection& connection = administration.db();
     shipping::checkSchema();
-    administration.link->WriteNwReportOp("PARPLU_SENDSTAT", "1");
+    administration.link->WriteNwReportOp("PARPLU_RDYSTAT", "1");
 
     Transaction filling(connection);
     const int debtor = TDatabaseDebtorCreditorRoutines::AddRelation(
@@ -67,6 +72,7 @@ const Benchmark shipment("shipment", 100'000, [](int rows, Stopwatch& time) {
                        {item, shipping::Carrier::Gls});
     addShippedDocuments(connection, rows, debtor);
     filling.commit();
+    administration.countKeys();
     const auto newInvoices = [&] {
         QList<int> ids;
         while (ids.size() < parcels) {
@@ -77,15 +83,18 @@ const Benchmark shipment("shipment", 100'000, [](int rows, Stopwatch& time) {
     };
 
     const PluginLibrary plugin = loadPlugin("Parvex");
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&, ids = newInvoices()] {
             for (const int id : ids)
                 plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nTYPEID=10").arg(id));
         });
         time.floor([&, ids = newInvoices()] { shipBarely(connection, ids); });
     }
-    if (connection.queryValue("select count(BARCODE) from PARCEL_XDBSEND") != 3 * parcels)
+    if (connection.queryValue("select count(BARCODE) from PARCEL_XDBSEND") != time.rounds * parcels)
         throw Error("Not every parcel was registered.");
+    if (connection.queryValue("select count(*) from DOCHEAD where WREPORTINGGROUP1ID = 1")
+        != 2 * time.rounds * parcels)
+        throw Error("Not every shipped document got its status.");
 });
 
 } // namespace

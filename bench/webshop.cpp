@@ -1,6 +1,8 @@
 // The web shop's two long runs: importing many orders, and the product list of many items.
 #include "bench/benchmark.h"
+#include "bench/shop.h"
 #include "host/core_link.h"
+#include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/stock_routines.h"
 #include "platform/db/statement.h"
 #include "platform/io/files.h"
@@ -9,6 +11,7 @@
 #include "webshop/feeds/schema.h"
 #include "webshop/order_import.h"
 #include "webshop/product_list.h"
+#include "webshop/stock_upload.h"
 
 namespace kzo {
 namespace {
@@ -45,10 +48,11 @@ QString value(const char* id, const QString& text)
     return QString("<v id=\"") + id + "\">" + text + "</v>";
 }
 
-QString ordersText(int orders)
+// Orders numbered from offset + 1, so that each round imports new ones.
+QString ordersText(int orders, int offset)
 {
     QString text = "<?xml version=\"1.0\"?>\n<orders>\n";
-    for (int order = 1; order <= orders; ++order) {
+    for (int order = offset + 1; order <= offset + orders; ++order) {
         const QString number = QString::number(order);
         text += "<mail id=\"m\"><c id=\"customer\"><a id=\"addresses\"><a id=\"billing\">"
                 + value("email", "klant" + number + "@voorbeeld.nl")
@@ -109,55 +113,104 @@ void importBarely(Connection& connection, int orders, int offset)
 }
 
 const Benchmark orderImport("order-import", 10'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
+    BenchAdministration administration;
     addItems(administration.db(), itemCount);
-    const QString text = ordersText(rows);
+    administration.countKeys();
     Silent silent;
-    time.job([&] {
-        OrderImport import(silent, silent, {});
-        import.run(text, {});
-    });
-    time.floor([&] { importBarely(administration.db(), rows, 0); });
+    for (int round = 0; round < time.rounds; ++round) {
+        const int offset = round * rows;
+        const QString text = ordersText(rows, offset);
+        time.job([&] {
+            OrderImport import(silent, silent, {});
+            import.run(text, {});
+        });
+        time.floor([&] { importBarely(administration.db(), rows, offset); });
+    }
     if (administration.db().queryValue("select count(*) from DOCLINE").toInt()
-        != 2 * rows * linesPerOrder)
+        != 2 * time.rounds * rows * linesPerOrder)
         throw Error("Not every order was imported.");
 });
 
-// What the list needs to read: the items, the price agreement and the unposted quantities of each.
-void readListRows(Connection& connection)
+// What the list needs to read, in three set-based queries: the items, the price agreements and
+// the unposted quantities. Gives each item's code with its price and available quantity, as the
+// list writes them.
+QMap<QString, QString> listBarely(Connection& connection)
 {
+    QHash<int, Row> agreements;
+    Statement agreement(connection,
+                        "select * from PRICE_AGREEMENT where (WACCOUNTID = 0 or WACCOUNTID is null)"
+                        " and WSTOCKID in (select WSTOCKID from CATALYNE where SEXPORTNAME = ?)"
+                        " order by WSTOCKID, WACCOUNTID nulls last, WPRICEID");
+    for (agreement.open({"MORVANE"}); agreement.next();) {
+        if (const int item = agreement["WSTOCKID"].toInt(); !agreements.contains(item))
+            agreements.insert(item, agreement.row());
+    }
+    QHash<std::pair<int, int>, Decimal> unposted;
+    Statement quantities(connection,
+                         "select l.WSTOCKID, h.WTYPEID, sum(l.FQTYSHIPPED) from DOCLINE l"
+                         " join DOCHEAD h on h.WDOCID = l.WDOCID where h.BPOSTED = 0"
+                         " group by 1, 2");
+    for (quantities.open({}); quantities.next();)
+        unposted[{quantities[0].toInt(), quantities[1].toInt()}] = quantities[2].toDecimal();
+
+    const int priceList = TDataBaseStockRoutines::GetPriceList(0);
+    QMap<QString, QString> facts;
     Statement items(connection, "select s.* from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
                                 " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
-    Statement agreement(connection, "select * from PRICE_AGREEMENT where WSTOCKID = ?"
-                                    " and (WACCOUNTID = ? or WACCOUNTID is null)");
-    Statement unposted(connection, "select h.WTYPEID, sum(l.FQTYSHIPPED) from DOCLINE l"
-                                   " join DOCHEAD h on h.WDOCID = l.WDOCID"
-                                   " where l.WSTOCKID = ? and h.BPOSTED = 0 group by h.WTYPEID");
     for (items.open({"MORVANE"}); items.next();) {
-        const Value id = items["WSTOCKID"];
-        agreement.query({id, 0});
-        unposted.query({id});
+        const int id = items["WSTOCKID"].toInt();
+        const auto of = [&](DocumentType type) { return unposted.value({id, int(type)}); };
+        const Availability stock{items["FQTYONHAND"].toDecimal(), of(DocumentType::Invoice),
+                                 of(DocumentType::Purchase), of(DocumentType::Quote)};
+        const Decimal price = TDataBaseStockRoutines::getStockPrice(
+            priceList, items.row(), agreements.value(id), Decimal(1));
+        facts[items["SSTOCKCODE"].toText()] =
+            price.toFixedText(2, u'.') + u';'
+            + std::max(stock.available(), Decimal()).toFixedText(2, u'.');
     }
+    return facts;
+}
+
+// The same of each line of the list's file.
+QMap<QString, QString> listedFacts(const QString& file)
+{
+    QMap<QString, QString> facts;
+    for (const QString& line : splitLines(readTextFile(file)).mid(1)) {
+        const QStringList columns = line.split(u';');
+        if (columns.size() > 4)
+            facts[columns[0]] = columns[2] + u';' + columns[4];
+    }
+    return facts;
 }
 
 const Benchmark productList("product-list", 50'000, [](int rows, Stopwatch& time) {
-    TestAdministration administration;
-    addItems(administration.db(), rows);
+    BenchAdministration administration;
+    Connection& connection = administration.db();
+    addItems(connection, rows);
+    {
+        Transaction filling(connection);
+        addDocuments(connection, rows,
+                     TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Klant"));
+        addAgreements(connection, rows);
+        filling.commit();
+    }
+    administration.countKeys();
     feeds::ensureSelectionTable();
-    administration.db().execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED,"
-                                " SEXPORTNAME) select gen_id(GEN_CATALYN, 1), WSTOCKID, 1,"
-                                " 'MORVANE' from STOCK");
+    connection.execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED,"
+                       " SEXPORTNAME) select gen_id(GEN_CATALYN, 1), WSTOCKID, 1,"
+                       " 'MORVANE' from STOCK");
     const QString file = administration.folder.filePath("lijst.csv");
     Silent silent;
-    for (int round = 0; round < 3; ++round) {
+    QMap<QString, QString> facts;
+    for (int round = 0; round < time.rounds; ++round) {
         time.job([&] {
             ProductList list({.imageBaseUrl = "https://shop.example/"}, silent);
             writeLines(file, list.lines(silent));
         });
-        time.floor([&] { readListRows(administration.db()); });
+        time.floor([&] { facts = listBarely(connection); });
     }
-    if (splitLines(readTextFile(file)).size() < rows + 1)
-        throw Error("Not every item was written.");
+    if (facts.size() != rows || listedFacts(file) != facts)
+        throw Error("The list's prices or quantities are not the floor's.");
 });
 
 } // namespace

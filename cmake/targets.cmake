@@ -22,12 +22,15 @@ function(kzo_folder target)
     list(FILTER files EXCLUDE REGEX "\\.(cpp|h)$")
     if(files)
         file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-        list(TRANSFORM files REPLACE ".+" "<file alias='\\0'>${CMAKE_CURRENT_SOURCE_DIR}/\\0</file>")
+        # Relative to the index and without time stamps, the resource code is the same in any
+        # clone, so that it hits the compiler cache.
+        file(RELATIVE_PATH source ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        list(TRANSFORM files REPLACE ".+" "<file alias='\\0'>${source}/\\0</file>")
         list(JOIN files "\n" entries)
         set(index ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
         file(CONFIGURE OUTPUT ${index}
              CONTENT "<RCC><qresource prefix='/${prefix}'>\n${entries}\n</qresource></RCC>")
-        qt_add_resources(sources ${index})
+        qt_add_resources(sources ${index} OPTIONS --format-version 1)
     endif()
     target_sources(${target} PRIVATE ${sources})
     # Without this, moc overlooks a header that is added to a folder that was built before.

@@ -1,6 +1,7 @@
 #include "formdesigner/design_script.h"
 
 #include "formdesigner/form_schema.h"
+#include "formdesigner/query_tables.h"
 #include "host/core_link.h"
 #include "host/routines/table_routines.h"
 #include "platform/db/sql_text.h"
@@ -42,12 +43,12 @@ QString captionStatement(int textId)
 {
     return "INSERT INTO FREETRANSLATE (WTRNID, SDESCRIPTION) VALUES ( (select coalesce(max(WTRNID),0)"
            " + 1 from  FREETRANSLATE),"
-           + sqlLiteral(coreLink().GetTextLang(textId)) + ");";
+           + scriptLiteral(coreLink().GetTextLang(textId)) + ");";
 }
 
 QStringList searchTypeScript(const QString& typeName)
 {
-    QStringList lines{"DELETE from KZO_SEARCH_FIELDS where Sformname = " + sqlLiteral(typeName)
+    QStringList lines{"DELETE from KZO_SEARCH_FIELDS where Sformname = " + scriptLiteral(typeName)
                       + ";"};
     for (const Row& row : hostConnection().query(
              "select * from KZO_SEARCH_FIELDS where Sformname = :sformname", {typeName})) {
@@ -75,12 +76,8 @@ QStringList editFormScript(const EditFormDefinition& form, const DesignedFields&
     if (form.SNEXTIDSQL.contains("GEN_ID(", Qt::CaseInsensitive))
         lines.append("create generator " + generatorOf(form.SNEXTIDSQL, false) + " ;");
 
-    Columns columns;
-    try {
-        columns = hostConnection().describe("select * from " + table + " where 1 = 0 ");
-    } catch (const DatabaseError&) {
-        // As good as a table without columns.
-    }
+    // A table that cannot be read is as good as one without columns.
+    const Columns columns = columnsOf(table);
     for (const DesignedField& field : fields) {
         if (field.Delete)
             continue;
@@ -96,7 +93,7 @@ QStringList editFormScript(const EditFormDefinition& form, const DesignedFields&
             lines.append(line);
     }
 
-    const QString name = sqlLiteral(form.SFORMNAME);
+    const QString name = scriptLiteral(form.SFORMNAME);
     lines.append("delete from KZO_EDIT_FIELDS where sformname = " + name + ";");
     lines.append("delete from KZO_EDIT_FORM where sformname = " + name + ";");
     for (const Row& row : hostConnection().query(

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int generatorNameRoom = 255;
 constexpr int keyInGeneratorName = 30;
+constexpr int longestName = 31;
 
 QString previousNextId(const QString& table)
 {
@@ -56,6 +57,33 @@ void checkNames(const EditFormDefinition& form)
     if (!isPlainIdentifier(form.SMASTERTABLE))
         throw Error("De hoofdtabel \"" + form.SMASTERTABLE
                     + "\" is geen geldige naam in de database.");
+}
+
+QString tooLongName(const EditFormDefinition& form, bool makesTable, bool makesForeignKey,
+                    const QString& generator)
+{
+    const QString& table = form.STABLE;
+    QList<std::pair<QString, QString>> made;
+    if (makesTable)
+        made.append({"de sleutel", "PK_" + table});
+    if (makesTable && makesForeignKey)
+        made.append({"de sleutel", "FK_" + table + "_REF"});
+    if (!generator.isEmpty())
+        made.append({"de generator", generator});
+    for (const auto& [what, name] : made) {
+        if (name.size() <= longestName)
+            continue;
+        if (!name.contains(table, Qt::CaseInsensitive))
+            return QString("De naam van %1 %2 heeft meer dan %3 tekens.")
+                .arg(what, name)
+                .arg(longestName);
+        return QString("De tabelnaam %1 is te lang: %2 %3 zou langer worden dan %4 tekens. Een"
+                       " tabelnaam mag hier hoogstens %5 tekens hebben.")
+            .arg(table, what, name)
+            .arg(longestName)
+            .arg(longestName - (name.size() - table.size()));
+    }
+    return {};
 }
 
 QString createTableStatement(const EditFormDefinition& form)

@@ -11,6 +11,11 @@ std::optional<QString> missingPart(const EditFormDefinition& form);
 // Names that enter a statement must be plain; the error says which one is not.
 void checkNames(const EditFormDefinition& form);
 
+// Why a name that the database is to make for the form is longer than it may be; empty when all
+// fit. The table brings its keys PK_ and FK_..._REF (the latter only with a master to refer to).
+QString tooLongName(const EditFormDefinition& form, bool makesTable, bool makesForeignKey,
+                    const QString& generator);
+
 QString createTableStatement(const EditFormDefinition& form);
 QString foreignKeyStatement(const EditFormDefinition& form);
 

@@ -1,5 +1,8 @@
 #include "formdesigner/query_tables.h"
 
+#include "host/core_link.h"
+#include "platform/db/sql_text.h"
+
 namespace kzo::formdesigner {
 namespace {
 
@@ -55,6 +58,17 @@ QList<TableReference> tablesOf(QString query)
         tables.append(referenceIn(part));
     }
     return tables;
+}
+
+Columns columnsOf(const QString& table)
+{
+    if (!isPlainIdentifier(table))
+        return {};
+    try {
+        return hostConnection().describe("select * from " + table + " where 1 = 0 ");
+    } catch (const DatabaseError&) {
+        return {};
+    }
 }
 
 } // namespace kzo::formdesigner

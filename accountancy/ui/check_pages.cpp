@@ -217,11 +217,14 @@ void CheckPages::collectSettings(ProgramSettings& settings) const
 void CheckPages::runCheck(JournalPage& page)
 {
     page.memo->clear();
-    const auto write = [&page](const QString& line) { page.memo->appendPlainText(line); };
+    // The memo and the grids are shown the result at the end, the grids with only the failed
+    // bookings; a memo that grows by a line per finding takes longer than the check itself.
+    QStringList findings;
+    const auto write = [&findings](const QString& line) { findings.append(line); };
     {
-        // The grids are shown the result at the end, with only the failed bookings.
         const QSignalBlocker quietly(ZQCheckData);
         const QScopeGuard show([&] {
+            page.memo->setPlainText(findings.join(u'\n'));
             for (AnalysisGrid* grid : {sales_.grid, purchases_.grid})
                 grid->filterOnly("Controle ok", "=" + flagText(false));
         });

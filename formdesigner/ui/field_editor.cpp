@@ -1,6 +1,7 @@
 // The field page of the form designer: the form on the edit panel in design mode, with the
 // inspector of the selected field.
 #include "formdesigner/form_schema.h"
+#include "formdesigner/query_tables.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/form_designer.h"
 #include "formdesigner/ui/inspector.h"
@@ -47,6 +48,13 @@ QWidget* TDesignQuilmars::makeDetailPage()
 {
     ScrollBox1 = designSurface();
     cbControls = controlsList(this, [this](QWidget* control) { ControlEnter(control); });
+    layout_.list = cbControls;
+    layout_.fields = [this] { return placedFields(); };
+    layout_.rebuild = [this] {
+        if (aSearchPanel)
+            aSearchPanel->BuildGui();
+    };
+    layout_.enter = [this](QWidget* control) { ControlEnter(control); };
     cbControls->setMaximumWidth(360);
     QWidget* page = new QWidget;
     page->setLayout(hbox({{vbox({cbControls,
@@ -75,9 +83,10 @@ QWidget* TDesignQuilmars::makeInspector()
     rows.addRow("Decimalen", EPersision);
     ETranslaton = named<QLineEdit>("ETranslaton");
     ETranslaton->setReadOnly(true);
-    rows.addRow(
-        label("LTranslation", 3547),
-        hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] { pickCaption(); }))}));
+    rows.addRow(label("LTranslation", 3547),
+                hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] {
+                          layout_.pickCaption(this, ETranslaton);
+                      }))}));
     EColumnOrigen = named<DropDownBox>("EColumnOrigen");
     EColumnOrigen->setEditable(true);
     EColumnOrigen->dropDown = [this] { fillColumns(); };
@@ -164,45 +173,49 @@ void TDesignQuilmars::InitSearchEdit(bool isDesign)
     aSearchPanel->setFixedSize(scrollRange);
     ScrollBox1->setWidget(aSearchPanel);
     if (isDesign)
-        HandelEditorEvents();
+        layout_.HandelEditorEvents();
 }
 
-void TDesignQuilmars::HandelEditorEvents()
+QList<PlacedField> TDesignQuilmars::placedFields()
 {
-    cbControls->clear();
+    QList<PlacedField> placed;
     if (!aSearchPanel)
-        return;
+        return placed;
     for (TEditFormItem* item : aSearchPanel->Forms().items()) {
-        for (int index = 0; index < item->fields().size(); ++index) {
-            const DesignedField& field = item->fields()[index];
-            QWidget* control = item->controls()[index].Component;
-            if (field.Delete)
-                continue;
-            cbControls->addItem(QString::number(field.id) + " " + field.SColumnOrigen,
-                                QVariant::fromValue(static_cast<QObject*>(control)));
-            watchEntering(control, [this, control] {
-                if (handles_.selected() != control)
-                    ControlEnter(control);
-            });
-        }
+        for (int index = 0; index < item->fields().size(); ++index)
+            placed.append({&item->fields()[index], &item->controls()[index]});
     }
+    return placed;
+}
+
+// The place in placedFields() of a form's field.
+int TDesignQuilmars::placeOf(int form, int field)
+{
+    if (!aSearchPanel || form < 0 || field < 0)
+        return -1;
+    int place = field;
+    for (int before = 0; before < form; ++before)
+        place += int(aSearchPanel->Forms().items()[before]->fields().size());
+    return place;
 }
 
 bool TDesignQuilmars::findSelected()
 {
     FoundIndex = FoundSub = -1;
-    if (!handles_.selected() || !aSearchPanel)
+    int place = layout_.selectedIndex();
+    if (place < 0)
         return false;
     const auto& items = aSearchPanel->Forms().items();
     for (int form = 0; form < items.size(); ++form) {
-        for (int field = 0; field < items[form]->controls().size(); ++field) {
-            if (items[form]->controls()[field].Component == handles_.selected()) {
-                FoundIndex = form;
-                FoundSub = field;
-            }
+        const int count = int(items[form]->fields().size());
+        if (place < count) {
+            FoundIndex = form;
+            FoundSub = place;
+            return true;
         }
+        place -= count;
     }
-    return FoundIndex >= 0;
+    return false;
 }
 
 DesignedField* TDesignQuilmars::selectedField()
@@ -267,7 +280,7 @@ void TDesignQuilmars::ObjectToGui()
     selectControlType(cbControlType, field->SControlType);
     EPersision->setText("0");
     const QString column = field->SColumnOrigen.trimmed().toUpper();
-    const Columns columns = probeColumns();
+    const Columns columns = columnsOf(current().STABLE);
     if (column.isEmpty() || !columns.contains(column) || columns.indexOf(column) == 0)
         return;
     const QString typeName = typeNameOf(columns[column].type);
@@ -283,30 +296,12 @@ void TDesignQuilmars::ObjectToGui()
     }
 }
 
-void TDesignQuilmars::rebuildAndSelect(int form, int field)
-{
-    clearSelection();
-    if (!aSearchPanel)
-        return;
-    aSearchPanel->BuildGui();
-    HandelEditorEvents();
-    const auto& items = aSearchPanel->Forms().items();
-    if (form < 0 || form >= items.size() || field < 0 || field >= items[form]->controls().size())
-        return;
-    QWidget* control = items[form]->controls()[field].Component;
-    control->setFocus();
-    if (handles_.selected() != control)
-        ControlEnter(control);
-}
-
 void TDesignQuilmars::BSaveAndBuildClick()
 {
     if (!addMissingColumn())
         return;
     GuiToObject();
-    const int form = FoundIndex;
-    const int field = FoundSub;
-    rebuildAndSelect(form, field);
+    layout_.rebuildAndSelect(placeOf(FoundIndex, FoundSub));
 }
 
 // The add-column step of "Save": a column that the table lacks may be added.
@@ -334,39 +329,27 @@ bool TDesignQuilmars::addMissingColumn()
     return true;
 }
 
-int TDesignQuilmars::nextFieldId() const
-{
-    const Value stored = coreLink().OpenSqlReturnFirstColumn(
-        "select coalesce(max(WKZO_EDIT_FIELDS_ID),1) from KZO_EDIT_FIELDS");
-    int highest = stored.isNumber() ? stored.toInt() : 1;
-    for (TEditFormItem* item : aSearchPanel->Forms().items()) {
-        for (const DesignedField& field : item->fields())
-            highest = std::max(highest, field.id);
-    }
-    return highest + 1;
-}
-
 void TDesignQuilmars::BAddClick()
 {
     if (!aSearchPanel || aSearchPanel->Forms().items().isEmpty())
         return;
     clearSelection();
     TEditFormItem* first = aSearchPanel->Forms().items().first();
-    first->fields().append({.id = nextFieldId(),
+    first->fields().append({.id = layout_.nextFieldId(),
                             .WControlX = 10,
                             .WControly = 20,
                             .WControlWidth = 100,
                             .WControlHeigth = 20,
                             .SControlType = "S",
                             .WLength = 35});
-    rebuildAndSelect(0, int(first->fields().size()) - 1);
+    layout_.rebuildAndSelect(placeOf(0, int(first->fields().size()) - 1));
 }
 
 void TDesignQuilmars::BCopyAsNewClick()
 {
     if (!aSearchPanel || aSearchPanel->Forms().items().isEmpty())
         return;
-    DesignedField copy{.id = nextFieldId(),
+    DesignedField copy{.id = layout_.nextFieldId(),
                        .SColumnOrigen = EColumnOrigen->currentText().trimmed(),
                        .WColumnTranslation = ETranslaton->property("tag").toInt(),
                        .SControlType = codeOf(cbControlType->currentText()),
@@ -378,7 +361,7 @@ void TDesignQuilmars::BCopyAsNewClick()
     clearSelection();
     TEditFormItem* first = aSearchPanel->Forms().items().first();
     first->fields().append(copy);
-    rebuildAndSelect(0, int(first->fields().size()) - 1);
+    layout_.rebuildAndSelect(placeOf(0, int(first->fields().size()) - 1));
 }
 
 void TDesignQuilmars::BDeleteClick()
@@ -390,7 +373,7 @@ void TDesignQuilmars::BDeleteClick()
         return;
     field->Delete = true;
     FoundIndex = FoundSub = -1;
-    rebuildAndSelect(-1, -1);
+    layout_.rebuildAndSelect(-1);
 }
 
 void TDesignQuilmars::listFields()
@@ -416,26 +399,14 @@ void TDesignQuilmars::deleteTickedFields()
         if (CheckListBox1->item(row)->checkState() == Qt::Checked && row < fields.size())
             fields[row].Delete = true;
     }
-    rebuildAndSelect(-1, -1);
+    layout_.rebuildAndSelect(-1);
     listFields();
-}
-
-void TDesignQuilmars::pickCaption()
-{
-    const int id = chooseCaption(this, ETranslaton);
-    if (findSelected()) {
-        if (QLabel* label =
-                aSearchPanel->Forms().items()[FoundIndex]->controls()[FoundSub].TextLabel) {
-            label->setText(coreLink().GetTextLang(id));
-            label->adjustSize();
-        }
-    }
 }
 
 void TDesignQuilmars::fillColumns()
 {
     EColumnOrigen->clear();
-    for (const Column& column : probeColumns())
+    for (const Column& column : columnsOf(current().STABLE))
         EColumnOrigen->addItem(column.name, int(column.type));
 }
 
@@ -450,12 +421,12 @@ void TDesignQuilmars::bGenOnTableClick()
     if (!aSearchPanel || aSearchPanel->Forms().items().isEmpty())
         return;
     clearSelection();
-    const Columns columns = probeColumns();
+    const Columns columns = columnsOf(current().STABLE);
     fillColumns();
-    DesignedFields made = fieldsFromColumns(columns, nextFieldId() - 1);
+    DesignedFields made = fieldsFromColumns(columns, layout_.nextFieldId() - 1);
     TEditFormItem* first = aSearchPanel->Forms().items().first();
     first->fields().append(made);
-    rebuildAndSelect(made.isEmpty() ? -1 : 0, int(first->fields().size()) - 1);
+    layout_.rebuildAndSelect(made.isEmpty() ? -1 : placeOf(0, int(first->fields().size()) - 1));
 }
 
 void TDesignQuilmars::BSaveClick()

@@ -1,6 +1,7 @@
 #include "formdesigner/ui/form_designer.h"
 
 #include "formdesigner/form_schema.h"
+#include "formdesigner/query_tables.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
@@ -27,13 +28,13 @@ const QStringList masterTables{"DEBTOR", "CREDITOR", "STOCK", "SYSVARS", "DOCHEA
 
 TDesignQuilmars::TDesignQuilmars(QWidget* parent)
     : Form("DesignQuilmars", coreLink().GetTextLang(3540), parent),
-      ZQEditForms(hostConnection(), "KZO_EDIT_FORM", "WKZO_EDIT_FORM_ID",
-                  DataSet::Updates::Immediate),
+      ZQEditForms(hostConnection(), "KZO_EDIT_FORM", "WKZO_EDIT_FORM_ID", DataSet::Updates::Cached),
       PageControl1(named<QTabWidget>("PageControl1")),
-      handles_(*this, DesignHandles::Corners::Resize)
+      handles_(*this, DesignHandles::Corners::Resize), layout_("KZO_EDIT_FIELDS", handles_)
 {
     ZQEditForms.afterInsert = [this] { afterInsert(); };
     ZQEditForms.beforePost = [this] { beforePost(); };
+    ZQEditForms.afterPost = [this] { afterPost(); };
     handles_.dropped = [this](QWidget& control) {
         GuiToObject();
         aSearchPanel->UpdateFromActiveControl(&control);
@@ -154,33 +155,63 @@ void TDesignQuilmars::beforePost()
     if (const auto missing = missingPart(form))
         throw Error(*missing);
     checkNames(form);
+    Connection& db = hostConnection();
+    // The fields belong to a form by its name, so two forms cannot share one.
+    if (!db.queryValue("select first 1 1 from KZO_EDIT_FORM where upper(trim(SFORMNAME)) = ? and"
+                       " WKZO_EDIT_FORM_ID <> ?",
+                       {form.SFORMNAME, form.id})
+             .isNull())
+        throw Error("Er is al een formulier met de naam " + form.SFORMNAME + ".");
+    storedName_ =
+        db.queryValue("select SFORMNAME from KZO_EDIT_FORM where WKZO_EDIT_FORM_ID = ?", {form.id})
+            .toText()
+            .trimmed();
+
     // Every name is checked before anything is made, so a refused definition leaves no table.
-    const QString generator = generatorOf(form.SNEXTIDSQL);
+    const QString& table = form.STABLE;
+    const bool makesTable = !TDataBaseRoutines::TableExist(table);
+    const bool hasMaster = TDataBaseRoutines::TableExist(form.SMASTERTABLE);
+    QString generator = generatorOf(form.SNEXTIDSQL);
+    if (!generator.isEmpty() && db.generatorExists(generator.toUpper()))
+        generator.clear();
+    if (const QString tooLong = tooLongName(form, makesTable, hasMaster, generator);
+        !tooLong.isEmpty())
+        throw Error(tooLong);
     if (!generator.isEmpty())
         checkedIdentifier(generator);
 
-    const QString& table = form.STABLE;
-    if (!TDataBaseRoutines::TableExist(table)
+    if (makesTable
         && KZOMessageDlg("Table " + table + " does not exsist create now ?",
                          MessageType::Confirmation, Buttons::YesNo)
                == ModalResult::Yes) {
+        // A foreign key that cannot be made takes its table along: a retry makes both.
+        Transaction transaction(db);
         coreLink().ExecSql(createTableStatement(form));
-        if (TDataBaseRoutines::TableExist(form.SMASTERTABLE))
+        if (hasMaster)
             coreLink().ExecSql(foreignKeyStatement(form));
+        transaction.commit();
     }
     cbCopy->setVisible(!ZQEditForms.isEmpty());
     coreLink().WriteNwReportOp(copyOptionOf(table), cbCopy->isChecked() ? "True" : "False");
 
-    if (!generator.isEmpty()) {
-        const Value count = coreLink().OpenSqlReturnFirstColumn(
-            "SELECT count(RDB$GENERATOR_ID) FROM RDB$GENERATORS where RDB$GENERATOR_NAME = "
-            + sqlLiteral(generator.toUpper()));
-        if (count.toInt() == 0
-            && KZOMessageDlg("Generator " + generator + " does not exsist create now ?",
-                             MessageType::Confirmation, Buttons::YesNo)
-                   == ModalResult::Yes)
-            coreLink().ExecSql("Create generator " + generator);
-    }
+    if (!generator.isEmpty()
+        && KZOMessageDlg("Generator " + generator + " does not exsist create now ?",
+                         MessageType::Confirmation, Buttons::YesNo)
+               == ModalResult::Yes)
+        coreLink().ExecSql("Create generator " + generator);
+}
+
+// A renamed form takes its fields along, in the one transaction that stores the definition.
+void TDesignQuilmars::afterPost()
+{
+    Connection& db = hostConnection();
+    Transaction transaction(db);
+    const QString name = current().SFORMNAME;
+    if (!storedName_.isEmpty() && storedName_ != name)
+        db.execute("update KZO_EDIT_FIELDS set SFORMNAME = ? where SFORMNAME = ?",
+                   {name, storedName_});
+    DataSet::applyUpdates({&ZQEditForms});
+    transaction.commit();
 }
 
 void TDesignQuilmars::showCopyOption()
@@ -219,30 +250,12 @@ void TDesignQuilmars::useGenerator()
 void TDesignQuilmars::fillLinkedKeys()
 {
     DBCbLinkedKey->clear();
-    const QString master = ZQEditForms["SMASTERTABLE"].toText().trimmed();
-    if (!isPlainIdentifier(master))
-        return;
-    try {
-        for (const Column& column :
-             hostConnection().describe("select * from " + master + " where 1 = 0 "))
-            DBCbLinkedKey->addItem(column.name, int(column.type));
-    } catch (const DatabaseError&) {
-        // Not a table, such as a group type: nothing to offer.
-    }
+    // A group type names no table: nothing to offer.
+    for (const Column& column : columnsOf(ZQEditForms["SMASTERTABLE"].toText().trimmed()))
+        DBCbLinkedKey->addItem(column.name, int(column.type));
 }
 
-Columns TDesignQuilmars::probeColumns() const
-{
-    const QString table = ZQEditForms["STABLE"].toText().trimmed();
-    if (!isPlainIdentifier(table))
-        return {};
-    try {
-        return hostConnection().describe("select * from " + table + " where 1 = 0 ");
-    } catch (const DatabaseError&) {
-        return {};
-    }
-}
-
+// The table, the fields and the definition go together, or all stay.
 void TDesignQuilmars::deleteDefinition()
 {
     if (ZQEditForms.isEmpty()
@@ -255,14 +268,26 @@ void TDesignQuilmars::deleteDefinition()
     }
     ZQEditForms.cancel();
     const EditFormDefinition form = current();
-    if (isPlainIdentifier(form.STABLE) && TDataBaseRoutines::TableExist(form.STABLE)) {
-        if (const QString reason = reasonToKeep(form); reason.isEmpty())
-            TDataBaseRoutines::ExecSql("drop table " + form.STABLE);
-        else
-            desktop().tell(reason + " Alleen het formulier wordt verwijderd.");
+    const int row = ZQEditForms.currentRow();
+    QString kept;
+    {
+        Connection& db = hostConnection();
+        Transaction transaction(db);
+        if (isPlainIdentifier(form.STABLE) && TDataBaseRoutines::TableExist(form.STABLE)) {
+            kept = reasonToKeep(form);
+            if (kept.isEmpty())
+                TDataBaseRoutines::ExecSql("drop table " + form.STABLE);
+        }
+        TDataBaseRoutines::ExecSql("delete from KZO_EDIT_FIELDS where SFORMNAME = ?",
+                                   {form.SFORMNAME});
+        TDataBaseRoutines::ExecSql("delete from KZO_EDIT_FORM where WKZO_EDIT_FORM_ID = ?",
+                                   {form.id});
+        transaction.commit();
     }
-    TDataBaseRoutines::ExecSql("delete from KZO_EDIT_FIELDS where SFORMNAME = ?", {form.SFORMNAME});
-    ZQEditForms.remove();
+    ZQEditForms.reopen();
+    ZQEditForms.moveTo(std::min(row, ZQEditForms.rowCount() - 1));
+    if (!kept.isEmpty())
+        desktop().tell(kept + " Alleen het formulier wordt verwijderd.");
 }
 
 bool TDesignQuilmars::FormCloseQuery()

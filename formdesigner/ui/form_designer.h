@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formdesigner/ui/design_handles.h"
+#include "formdesigner/ui/field_layout.h"
 #include "host/ui/edit_panel.h"
 #include "platform/db/data_set.h"
 #include "platform/ui/form.h"
@@ -36,13 +37,13 @@ private:
     QWidget* makeTypesPage();
     void afterInsert();
     void beforePost();
+    void afterPost();
     void showCopyOption();
     void followTableName(const QString& typed);
     void leavePrimaryKey();
     void useGenerator();
     void deleteDefinition();
     void fillLinkedKeys();
-    Columns probeColumns() const;
     EditFormDefinition current() const;
 
     // The field page.
@@ -50,7 +51,8 @@ private:
     QWidget* makeInspector();
     void GeneditFieldsclick();
     void InitSearchEdit(bool isDesign);
-    void HandelEditorEvents();
+    QList<PlacedField> placedFields();
+    int placeOf(int form, int field);
     void ControlEnter(QWidget* control);
     void clearSelection();
     bool findSelected();
@@ -63,14 +65,11 @@ private:
     void BDeleteClick();
     void listFields();
     void deleteTickedFields();
-    void pickCaption();
     void fillColumns();
     void showColumnLength();
     void bGenOnTableClick();
     void BSaveClick();
     void showTypesPage();
-    void rebuildAndSelect(int form, int field);
-    int nextFieldId() const;
     DesignedField* selectedField();
 
     // Script export and the data of a form.
@@ -80,6 +79,7 @@ private:
     void AProgress(bool& stop, const QString& text, int max, int position, int textId);
 
     DataSet ZQEditForms;
+    QString storedName_; // of the definition that is being posted
     QTabWidget* PageControl1;
     QWidget* tsTypes;
     QWidget* tsDetail;
@@ -94,6 +94,7 @@ private:
     QScrollArea* ScrollBox1;
     TEditPanel* aSearchPanel = nullptr;
     DesignHandles handles_;
+    FieldLayout layout_;
     int FoundIndex = -1;
     int FoundSub = -1;
 

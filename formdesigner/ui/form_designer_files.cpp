@@ -2,6 +2,7 @@
 #include "formdesigner/design_script.h"
 #include "formdesigner/ui/drop_down_box.h"
 #include "formdesigner/ui/form_designer.h"
+#include "formdesigner/ui/inspector.h"
 #include "host/core_link.h"
 #include "platform/ui/guard.h"
 
@@ -41,8 +42,10 @@ void TDesignQuilmars::BitBtn1Click()
 void TDesignQuilmars::exportData()
 {
     StopImp = false;
+    if (!hasRowFor(ZQEditForms, "Er is geen formulier om te exporteren."))
+        return;
     const auto file = desktop().chooseFileToSave(dataFile());
-    if (!file || ZQEditForms.isEmpty())
+    if (!file)
         return;
     clearSelection();
     InitSearchEdit(false);
@@ -53,8 +56,10 @@ void TDesignQuilmars::exportData()
 void TDesignQuilmars::importData()
 {
     StopImp = false;
+    if (!hasRowFor(ZQEditForms, "Er is geen formulier om in te lezen."))
+        return;
     const auto file = desktop().chooseFileToOpen(dataFile());
-    if (!file || ZQEditForms.isEmpty())
+    if (!file)
         return;
     clearSelection();
     InitSearchEdit(false);

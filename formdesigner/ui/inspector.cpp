@@ -2,6 +2,8 @@
 
 #include "host/core_link.h"
 #include "host/ui/translation_picker.h"
+#include "platform/db/data_set.h"
+#include "platform/desktop.h"
 #include "platform/text/formats.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layouts.h"
@@ -33,6 +35,16 @@ void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields
         if (isFields)
             showFields();
     });
+}
+
+bool hasRowFor(DataSet& rows, const QString& nothing)
+{
+    if (rows.isEditing())
+        rows.post();
+    if (!rows.isEmpty())
+        return true;
+    desktop().tell(nothing);
+    return false;
 }
 
 QScrollArea* designSurface()

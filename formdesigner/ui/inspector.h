@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace kzo {
+class DataSet;
+}
+
 class QComboBox;
 class QLineEdit;
 class QScrollArea;
@@ -26,6 +30,10 @@ struct TypesPage {
 // page, when shown, lays out the chosen type anew.
 void addDesignerPages(QTabWidget* pages, const TypesPage& types, QWidget* fields,
                       const std::function<void()>& showFields);
+
+// Posts what is being typed in the list of definitions or types; false, after telling the user
+// that there is nothing, when the list is empty.
+bool hasRowFor(DataSet& rows, const QString& nothing);
 
 // The surface over which a designer lays out its panel, at the panel's own size.
 QScrollArea* designSurface();

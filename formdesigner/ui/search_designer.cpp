@@ -24,7 +24,8 @@ TDesignSearch::TDesignSearch(QWidget* parent)
     : Form("DesignSearch", coreLink().GetTextLang(3541), parent),
       ZQSearchTypes(hostConnection(), "KZO_SEARCH_FIELDS", "WKZO_SEARCH_FIELDS_ID",
                     DataSet::Updates::Cached),
-      PageControl1(named<QTabWidget>("PageControl1")), handles_(*this, DesignHandles::Corners::Move)
+      PageControl1(named<QTabWidget>("PageControl1")),
+      handles_(*this, DesignHandles::Corners::Move), layout_("KZO_SEARCH_FIELDS", handles_)
 {
     ZQSearchTypes.afterInsert = [this] { afterInsert(); };
     ZQSearchTypes.beforePost = [this] { beforePost(); };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formdesigner/ui/design_handles.h"
+#include "formdesigner/ui/field_layout.h"
 #include "host/ui/search_panel.h"
 #include "platform/db/data_set.h"
 #include "platform/ui/form.h"
@@ -39,7 +40,6 @@ private:
     // The field page.
     QWidget* makeDetailPage();
     void InitSearchEdit();
-    void HandelEditorEvents();
     void ControlEnter(QWidget* control);
     void clearSelection();
     int findSelected() const;
@@ -50,12 +50,9 @@ private:
     void BAddClick();
     void BCopyAsNewClick();
     void BDeleteClick();
-    void pickCaption();
     void fillColumns();
     void BSaveClick();
     void BCancelClick();
-    void rebuildAndSelect(int index);
-    int nextFieldId() const;
     void newPanel();
 
     // Script export and panel files.
@@ -76,6 +73,7 @@ private:
     QScrollArea* ScrollBox1;
     TSearchPanel* aSearchPanel = nullptr;
     DesignHandles handles_;
+    FieldLayout layout_;
     int FoundIndex = -1;
 
     QWidget* Pinspector;

@@ -1,5 +1,6 @@
 // The search designer's script export and panel files.
 #include "formdesigner/design_script.h"
+#include "formdesigner/ui/inspector.h"
 #include "formdesigner/ui/search_designer.h"
 #include "host/core_link.h"
 
@@ -31,7 +32,7 @@ void TDesignSearch::BitBtn1Click()
 // The file holds the type as it is stored, not what the layout page has not saved.
 void TDesignSearch::BSAVEASClick()
 {
-    if (ZQSearchTypes.isEmpty())
+    if (!hasRowFor(ZQSearchTypes, "Er is geen zoekscherm om op te slaan."))
         return;
     const auto file = desktop().chooseFileToSave(panelFile());
     if (!file)
@@ -46,7 +47,7 @@ void TDesignSearch::BSAVEASClick()
 // The fields of the file become new fields of the selected type, once the layout is saved.
 void TDesignSearch::bLoadClick()
 {
-    if (ZQSearchTypes.isEmpty())
+    if (!hasRowFor(ZQSearchTypes, "Er is geen zoekscherm om de velden in te laden."))
         return;
     const auto file = desktop().chooseFileToOpen(panelFile());
     if (!file)
@@ -61,7 +62,7 @@ void TDesignSearch::bLoadClick()
         item.id = 0;
     aSearchPanel->setTypeName(currentName());
     aSearchPanel->SetEditor(true);
-    HandelEditorEvents();
+    layout_.HandelEditorEvents();
 }
 
 bool TDesignSearch::eventFilter(QObject* watched, QEvent* event)

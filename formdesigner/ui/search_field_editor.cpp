@@ -47,6 +47,20 @@ QWidget* TDesignSearch::makeDetailPage()
         ControlEnter(control);
         GuiToObject();
     });
+    layout_.list = cbControls;
+    layout_.fields = [this] {
+        QList<PlacedField> placed;
+        if (aSearchPanel) {
+            for (int index = 0; index < aSearchPanel->items().size(); ++index)
+                placed.append({&aSearchPanel->items()[index], &aSearchPanel->controls()[index]});
+        }
+        return placed;
+    };
+    layout_.rebuild = [this] {
+        if (aSearchPanel)
+            aSearchPanel->rebuild();
+    };
+    layout_.enter = [this](QWidget* control) { ControlEnter(control); };
 
     auto& rows = *new FieldRows;
     cbControlType = named<QComboBox>("cbControlType");
@@ -73,9 +87,10 @@ QWidget* TDesignSearch::makeDetailPage()
     rows.addRow(LDeftext);
     ETranslaton = named<QLineEdit>("ETranslaton");
     ETranslaton->setReadOnly(true);
-    rows.addRow(
-        named<QLabel>("LTranslation", text(3547)),
-        hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] { pickCaption(); }))}));
+    rows.addRow(named<QLabel>("LTranslation", text(3547)),
+                hbox({{ETranslaton, 1}, narrow(button("...", "Button1", [this] {
+                          layout_.pickCaption(this, ETranslaton);
+                      }))}));
     EColumnOrigen = named<DropDownBox>("EColumnOrigen");
     EColumnOrigen->setEditable(true);
     EColumnOrigen->dropDown = [this] { fillColumns(); };
@@ -123,36 +138,12 @@ void TDesignSearch::InitSearchEdit()
     newPanel();
     aSearchPanel->SetLookupType(currentName());
     aSearchPanel->SetEditor(true);
-    HandelEditorEvents();
-}
-
-void TDesignSearch::HandelEditorEvents()
-{
-    cbControls->clear();
-    const DesignedFields& items = aSearchPanel->items();
-    for (int index = 0; index < items.size(); ++index) {
-        if (items[index].Delete)
-            continue;
-        QWidget* control = aSearchPanel->controls()[index].Component;
-        cbControls->addItem(QString::number(items[index].id) + " " + items[index].SColumnOrigen,
-                            QVariant::fromValue(static_cast<QObject*>(control)));
-        watchEntering(control, [this, control] {
-            if (handles_.selected() != control)
-                ControlEnter(control);
-        });
-    }
+    layout_.HandelEditorEvents();
 }
 
 int TDesignSearch::findSelected() const
 {
-    if (!aSearchPanel || !handles_.selected())
-        return -1;
-    int found = -1;
-    for (int index = 0; index < aSearchPanel->controls().size(); ++index) {
-        if (aSearchPanel->controls()[index].Component == handles_.selected())
-            found = index;
-    }
-    return found;
+    return layout_.selectedIndex();
 }
 
 void TDesignSearch::ControlEnter(QWidget* control)
@@ -217,35 +208,10 @@ void TDesignSearch::showTypeControls()
         control->setVisible(isPeriod);
 }
 
-void TDesignSearch::rebuildAndSelect(int index)
-{
-    clearSelection();
-    if (!aSearchPanel)
-        return;
-    aSearchPanel->rebuild();
-    HandelEditorEvents();
-    if (index < 0 || index >= aSearchPanel->controls().size())
-        return;
-    QWidget* control = aSearchPanel->controls()[index].Component;
-    control->setFocus();
-    if (handles_.selected() != control)
-        ControlEnter(control);
-}
-
 void TDesignSearch::BSaveAndBuildClick()
 {
     GuiToObject();
-    rebuildAndSelect(FoundIndex);
-}
-
-int TDesignSearch::nextFieldId() const
-{
-    const Value stored = coreLink().OpenSqlReturnFirstColumn(
-        "select coalesce(max(WKZO_SEARCH_FIELDS_ID),1) from KZO_SEARCH_FIELDS");
-    int highest = stored.isNumber() ? stored.toInt() : 1;
-    for (const DesignedField& item : aSearchPanel->items())
-        highest = std::max(highest, item.id);
-    return highest + 1;
+    layout_.rebuildAndSelect(FoundIndex);
 }
 
 void TDesignSearch::BAddClick()
@@ -253,14 +219,14 @@ void TDesignSearch::BAddClick()
     if (!aSearchPanel || aSearchPanel->typeName().isEmpty())
         return;
     GuiToObject();
-    aSearchPanel->items().append({.id = nextFieldId(),
+    aSearchPanel->items().append({.id = layout_.nextFieldId(),
                                   .WControlX = 10,
                                   .WControly = 10,
                                   .WControlWidth = 100,
                                   .WControlHeigth = 14,
                                   .SControlType = "S",
                                   .WLength = 35});
-    rebuildAndSelect(int(aSearchPanel->items().size()) - 1);
+    layout_.rebuildAndSelect(int(aSearchPanel->items().size()) - 1);
 }
 
 void TDesignSearch::BCopyAsNewClick()
@@ -268,7 +234,7 @@ void TDesignSearch::BCopyAsNewClick()
     if (!aSearchPanel || aSearchPanel->typeName().isEmpty())
         return;
     clearSelection();
-    DesignedField copy{.id = nextFieldId(),
+    DesignedField copy{.id = layout_.nextFieldId(),
                        .SColumnOrigen = EColumnOrigen->currentText().trimmed(),
                        .WColumnTranslation = ETranslaton->property("tag").toInt(),
                        .SControlType = codeOf(cbControlType->currentText()),
@@ -276,7 +242,7 @@ void TDesignSearch::BCopyAsNewClick()
                        .LLOOKUPSQL = MSql->toPlainText()};
     copy.setPlace({numberIn(ELeft), numberIn(ETop), numberIn(EWidth), numberIn(EHeigth)});
     aSearchPanel->items().append(copy);
-    rebuildAndSelect(int(aSearchPanel->items().size()) - 1);
+    layout_.rebuildAndSelect(int(aSearchPanel->items().size()) - 1);
 }
 
 void TDesignSearch::BDeleteClick()
@@ -285,33 +251,16 @@ void TDesignSearch::BDeleteClick()
     if (index < 0)
         return;
     aSearchPanel->items()[index].Delete = true;
-    rebuildAndSelect(-1);
-}
-
-void TDesignSearch::pickCaption()
-{
-    const int id = chooseCaption(this, ETranslaton);
-    if (const int index = findSelected(); index >= 0) {
-        if (QLabel* label = aSearchPanel->controls()[index].TextLabel) {
-            label->setText(coreLink().GetTextLang(id));
-            label->adjustSize();
-        }
-    }
+    layout_.rebuildAndSelect(-1);
 }
 
 void TDesignSearch::fillColumns()
 {
     EColumnOrigen->clear();
     for (const TableReference& reference : tablesOf(DBMemo1->toPlainText())) {
-        if (!isPlainIdentifier(reference.table))
-            continue;
-        try {
-            for (const Column& column :
-                 hostConnection().describe("select * from " + reference.table + " where 1 = 0 "))
-                EColumnOrigen->addItem(reference.alias + "." + column.name);
-        } catch (const DatabaseError&) {
-            // A part that names no table lists no columns.
-        }
+        // A part that names no table lists no columns.
+        for (const Column& column : columnsOf(reference.table))
+            EColumnOrigen->addItem(reference.alias + "." + column.name);
     }
 }
 

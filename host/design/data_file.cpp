@@ -2,7 +2,11 @@
 
 #include "platform/error.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kzo {
 namespace {
@@ -89,36 +93,50 @@ QString encodeDataValue(const Value& value, ColumnType type)
     return escaped(value.toText());
 }
 
-Value decodeDataValue(const QString& text, ColumnType type)
+Value decodeDataValue(const QString& text, const Column& column)
 {
     if (text == nullText)
         return {};
     bool ok = true;
-    switch (type) {
-    case ColumnType::SmallInt:
-    case ColumnType::Integer:
-    case ColumnType::BigInt:
-    case ColumnType::Boolean: {
+    const auto whole = [&](std::int64_t lowest, std::int64_t highest) {
         const qint64 number = text.toLongLong(&ok);
-        if (!ok)
+        if (!ok || number < lowest || number > highest)
             unreadable(text);
-        return number;
-    }
+        return Value(number);
+    };
+    switch (column.type) {
+    case ColumnType::SmallInt:
+        return whole(std::numeric_limits<std::int16_t>::min(),
+                     std::numeric_limits<std::int16_t>::max());
+    case ColumnType::Integer:
+        return whole(std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::max());
+    case ColumnType::BigInt:
+        return whole(std::numeric_limits<std::int64_t>::min(),
+                     std::numeric_limits<std::int64_t>::max());
+    case ColumnType::Boolean:
+        return whole(0, 1);
     case ColumnType::Numeric: {
+        // The column would round what it cannot keep.
         const auto number = Decimal::parse(text);
-        if (!number)
+        if (!number || number->rounded(column.scale) != *number)
             unreadable(text);
+        try {
+            number->scaled(column.scale);
+        } catch (const Error&) {
+            unreadable(text);
+        }
         return *number;
     }
     case ColumnType::Float: {
         const double number = text.toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(number))
             unreadable(text);
         return Value(number);
     }
     case ColumnType::Date: {
         const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (!date.isValid())
+        if (!date.isValid() || date.toString(Qt::ISODate) != text)
             unreadable(text);
         return date;
     }
@@ -130,22 +148,28 @@ Value decodeDataValue(const QString& text, ColumnType type)
     }
     case ColumnType::Timestamp: {
         const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!moment.isValid())
+        if (!moment.isValid() || moment.timeSpec() != Qt::LocalTime)
             unreadable(text);
         return Value::Timestamp{moment.date(), moment.time()};
     }
     case ColumnType::Blob: {
-        const auto bytes = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
-        if (!bytes)
+        const QByteArray encoded = text.toLatin1();
+        const auto bytes =
+            QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+        // Only the form that the export writes: padded, and nothing that decodes two ways.
+        if (!bytes || (*bytes).toBase64() != encoded)
             unreadable(text);
         return *bytes;
     }
     case ColumnType::Text:
     case ColumnType::Memo:
-        return unescaped(text);
+        break;
     }
-    return unescaped(text);
+    const QString unescapedText = unescaped(text);
+    if (column.type == ColumnType::Text && column.size > 0
+        && unescapedText.toUcs4().size() > column.size)
+        throw Error(QString("\"%1\" is langer dan %2 tekens").arg(unescapedText).arg(column.size));
+    return unescapedText;
 }
 
 QByteArray dataFileHeader(const QString& table, const QStringList& columns)
@@ -196,7 +220,12 @@ DataFile parseDataFile(const QByteArray& content)
         if (end < 0)
             throw damagedDataFile(qsizetype(lines.size()) + 1,
                                   "de laatste regel is niet afgemaakt");
-        lines.push_back(QByteArrayView(content).sliced(start, end - start));
+        const QByteArrayView line = QByteArrayView(content).sliced(start, end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(line);
+        if (utf8.hasError())
+            throw damagedDataFile(qsizetype(lines.size()) + 1, "de tekst is geen geldige UTF-8");
+        lines.push_back(line);
         start = end + 1;
     }
     if (lines.size() < 4 || lines[0] != signature)

@@ -16,8 +16,9 @@ namespace kzo {
 
 // Null is "\N"; a tab, line break or backslash in a text is escaped; bytes are Base64.
 QString encodeDataValue(const Value& value, ColumnType type);
-// Throws when the text cannot be a value of the type.
-Value decodeDataValue(const QString& text, ColumnType type);
+// Throws when the text cannot be a value of the column as it stands: out of the type's range, a
+// number with more decimals than it keeps, a text longer than it holds.
+Value decodeDataValue(const QString& text, const Column& column);
 
 // A view on the content of a file, which must outlive it.
 struct DataFile {
@@ -33,8 +34,8 @@ struct DataFile {
 QByteArray dataFileHeader(const QString& table, const QStringList& columns);
 QByteArray dataFileLine(const std::vector<QString>& encoded);
 QByteArray dataFileEnd(qsizetype rowCount);
-// A fault in the file's frame is an error that tells the line; the rows are checked as they are
-// read.
+// A fault in the file's frame, or a line that is not UTF-8, is an error that tells the line; the
+// values are checked when they are read.
 DataFile parseDataFile(const QByteArray& content);
 Error damagedDataFile(qsizetype line, const QString& what);
 

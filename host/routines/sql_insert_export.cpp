@@ -23,7 +23,7 @@ QString TDatabaseTableRoutines::ExportAsSqlInsert(const Row& row, const QString&
         else if (value.isNull() && !withNulls)
             continue;
         else
-            written = sqlLiteral(value);
+            written = scriptLiteral(value);
         names.append(name);
         values.append(written);
     }

@@ -27,6 +27,15 @@ Value defaultOf(const DesignedField& field)
     return text;
 }
 
+// A field as the user knows it: its caption, and its column when that differs.
+QString nameOf(const DesignedField& field)
+{
+    const QString caption = captionOf(field);
+    const QString column = field.columnName();
+    return caption.compare(column, Qt::CaseInsensitive) == 0 ? column
+                                                             : caption + " (" + column + ")";
+}
+
 } // namespace
 
 TEditFormItem::TEditFormItem(EditFormDefinition definition, FieldUse use)
@@ -81,9 +90,23 @@ QStringList TEditFormItem::storedColumns() const
     const Columns table = hostConnection().describe(
         "select * from " + checkedIdentifier(definition_.STABLE) + " where 1 = 0");
     for (const DesignedField& field : fields_) {
+        if (field.Delete)
+            continue;
         const QString column = field.columnName();
-        if (!field.Delete && table.contains(column) && !columns.contains(column)
-            && column != definition_.SPRIMARYKEY && column != definition_.SSUBKEY)
+        if (!table.contains(column)) {
+            // What was typed there has nowhere to go; the user must hear of it.
+            const auto typed = [&](const FormRow& row) {
+                const Value value = row.values.value(column);
+                return !value.isNull() && !value.toText().isEmpty() && value != defaultOf(field);
+            };
+            if (std::ranges::any_of(rows_, typed))
+                throw Error("Het veld " + nameOf(field) + " van formulier " + definition_.SFORMNAME
+                            + " heeft geen kolom in tabel " + definition_.STABLE
+                            + "; wat daar is ingevuld, is niet opgeslagen.");
+            continue;
+        }
+        if (!columns.contains(column) && column != definition_.SPRIMARYKEY
+            && column != definition_.SSUBKEY)
             columns.append(column);
     }
     return columns;

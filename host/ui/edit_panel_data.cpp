@@ -64,11 +64,11 @@ void TEditFormItem::ImportData(const QString& file, const ProgressCallback& prog
                     + ".");
     Connection& db = hostConnection();
     const Columns columns = db.describe("select * from " + table);
-    QList<ColumnType> types;
+    QList<Column> types;
     for (const QString& name : data.columns) {
         if (!columns.contains(name))
             throw Error("Tabel " + table + " heeft geen kolom " + name + ".");
-        types.append(columns[name].type);
+        types.append(columns[name]);
     }
     if (!data.columns.contains(key, Qt::CaseInsensitive))
         throw Error("In het bestand ontbreekt de sleutel " + key + ".");
@@ -76,13 +76,9 @@ void TEditFormItem::ImportData(const QString& file, const ProgressCallback& prog
                             .arg(table, data.columns.join(", "),
                                  QStringList(data.columns.size(), "?").join(", "), key);
 
-    // One transaction: a row that cannot be read leaves the table as it was.
-    Transaction transaction(db);
+    // Every row is read before the first is written, and all are written in one transaction.
     Params params(types.size());
-    for (std::size_t row = 0; row < data.rows.size(); ++row) {
-        if (row % rowsPerStep == 0
-            && stopAsked(progress, "Importeren", qsizetype(data.rows.size()), qsizetype(row)))
-            return;
+    const auto read = [&](std::size_t row) {
         const std::vector<QString> values = data.valuesOf(row);
         for (qsizetype index = 0; index < types.size(); ++index) {
             try {
@@ -92,6 +88,15 @@ void TEditFormItem::ImportData(const QString& file, const ProgressCallback& prog
                                       data.columns[index] + ": " + error.message());
             }
         }
+    };
+    for (std::size_t row = 0; row < data.rows.size(); ++row)
+        read(row);
+    Transaction transaction(db);
+    for (std::size_t row = 0; row < data.rows.size(); ++row) {
+        if (row % rowsPerStep == 0
+            && stopAsked(progress, "Importeren", qsizetype(data.rows.size()), qsizetype(row)))
+            return;
+        read(row);
         db.execute(sql, params);
     }
     transaction.commit();

@@ -73,6 +73,7 @@ void FieldSurface::build(const DesignedFields& fields, FieldUse use)
         made.TextLabel->setTextFormat(Qt::PlainText);
         if (use == FieldUse::Search && (field.SControlType == "F" || field.SControlType == "D"))
             made.TypeDropdown = comparisonBox(field, this);
+        made.Component->installEventFilter(this);
         controls_.append(made);
     }
     arrange(fields);
@@ -104,6 +105,27 @@ void FieldSurface::arrange(const DesignedFields& fields)
         extent |= place | label->geometry();
     }
     setMinimumSize(extent.right() + margin, extent.bottom() + margin);
+}
+
+bool FieldSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        const auto field = std::ranges::find(controls_, watched, &FieldControls::Component);
+        if (field != controls_.end())
+            follow(*field);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FieldSurface::follow(const FieldControls& field)
+{
+    const QRect place = field.Component->geometry();
+    field.TextLabel->move(place.left(), place.top() - captionHeight);
+    if (field.TypeDropdown)
+        field.TypeDropdown->move(place.right() + 1 - comparisonWidth, place.top() - captionHeight);
+    const QRect extent = place | field.TextLabel->geometry();
+    setMinimumSize(std::max(minimumWidth(), extent.right() + margin),
+                   std::max(minimumHeight(), extent.bottom() + margin));
 }
 
 void FieldSurface::clear()

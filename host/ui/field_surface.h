@@ -28,7 +28,13 @@ public:
     // Puts the controls at the places of the fields that they were built from.
     void arrange(const DesignedFields& fields);
 
+protected:
+    // A control that is moved or resized, as a designer drags it, takes its caption along and
+    // stays in sight.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void follow(const FieldControls& field);
     void clear();
     void setTabOrderByPlace();
 

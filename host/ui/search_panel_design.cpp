@@ -99,12 +99,21 @@ void TSearchPanel::SaveEditedToDatabase()
                                 " KZO_SEARCH_FIELDS")
                       .toInt();
     for (DesignedField& field : type_.fields) {
+        if (field.id == 0)
+            field.id = ++highest;
+        // An id that another type took in the meantime is never taken over.
+        if (const Row owner = db.queryRow("select SFORMNAME, SCOLUMNORIGEN from KZO_SEARCH_FIELDS"
+                                          " where WKZO_SEARCH_FIELDS_ID = ?",
+                                          {field.id});
+            owner && (owner[0].toText().trimmed() != type_.name || owner[1].toText() == "SQL")) {
+            throw Error(QString("Zoekveld-id %1 is al in gebruik in zoekscherm %2.")
+                            .arg(field.id)
+                            .arg(owner[0].toText().trimmed()));
+        }
         if (field.Delete) {
             db.execute("delete from KZO_SEARCH_FIELDS where WKZO_SEARCH_FIELDS_ID = ?", {field.id});
             continue;
         }
-        if (field.id == 0)
-            field.id = ++highest;
         Fields row = field.commonColumns();
         row.insert(row.begin(), {{"WKZO_SEARCH_FIELDS_ID", field.id}, {"SFORMNAME", type_.name}});
         row.push_back({"SUSESTRINGLIKE",

@@ -87,6 +87,34 @@ QString sqlLiteral(const Value& value)
     return quoted(value.toText());
 }
 
+QString scriptLiteral(const Value& value)
+{
+    if (!value.holds<QString>())
+        return sqlLiteral(value);
+    const auto travelsBadly = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x2028 || c == 0x2029 || c == 0xFEFF;
+    };
+    QStringList parts;
+    QString run;
+    bool isOdd = false;
+    const auto endRun = [&] {
+        if (run.isEmpty())
+            return;
+        parts.append(isOdd ? "_utf8 x'" + QString::fromLatin1(run.toUtf8().toHex().toUpper()) + "'"
+                           : sqlLiteral(run));
+        run.clear();
+    };
+    for (const QChar c : value.toText()) {
+        if (travelsBadly(c.unicode()) != isOdd) {
+            endRun();
+            isOdd = !isOdd;
+        }
+        run += c;
+    }
+    endRun();
+    return parts.isEmpty() ? sqlLiteral(QString()) : parts.join(" || ");
+}
+
 ParsedSql parseSql(const QString& sql)
 {
     static const auto schemaWord =

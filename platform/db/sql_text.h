@@ -14,6 +14,10 @@ const QString& checkedIdentifier(const QString& name);
 
 // Only for SQL that is stored, shown or handed over as text; everywhere else values are bound.
 QString sqlLiteral(const Value& value);
+// As sqlLiteral, for a script that a person copies and runs elsewhere: a character that a memo, a
+// line or the clipboard may change on the way (line breaks and other controls, separators, a
+// no-break space) goes as the hexadecimal of its UTF-8, so the text comes back exactly.
+QString scriptLiteral(const Value& value);
 
 struct ParsedSql {
     QString text;           // with "?" for every parameter

@@ -192,6 +192,34 @@ TEST_F(BookingCheck, ThePurchaseCheckWantsTwoVatLinesFromOutsideTheEu)
     EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 6) << "the two pages share the list";
 }
 
+TEST_F(BookingCheck, AFindingNamesTheDescriptionsOfTheBookingItsCounterLineAndItsVatLine)
+{
+    const int home = relation(AccountType::Debtor, "Thuis", "Nederland");
+    const QString H = TDataBaseRoutines::GetAccountCode(home);
+    book(1, standard::salesJournal, home, {{revenue, standard::lowTax}}, {standard::purchaseTax});
+    book(2, standard::salesJournal, home, {});
+    const auto describe = [&](int account, const QString& text) {
+        db().execute("update TRANSACT set WDESCRIPTIONID = ? where WACCOUNTID = ?",
+                     {link->GetAddDescription(text), account});
+    };
+    describe(home, "Factuur");
+    describe(revenue, "Verkoop");
+    describe(standard::purchaseTax, "BTW regel");
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
+    type(*form, "EDebPROFLOSSRange", "7");
+
+    EXPECT_EQ(
+        check("BitBtn4", "MDebCheck"),
+        (QStringList{"Controle 2 boekingen.",
+                     "Omzet buiten range voor 1 Verkoop rekening " + H + " Thuis tegenrek=8000",
+                     "BTW fout 1 Verkoop rekening 8000 Omzet btw =1510 Af te dragen btw laag",
+                     "BTW is inkoop of verborgen btw1 BTW regel rekening " + H
+                         + " Thuis tegenrek=1520",
+                     "Geen omzet gevonden voor 2 Factuur rekening " + H + " Thuis linkid=2",
+                     "Omzet heeft geen BTW 2  rekening " + H + " Thuis tegenrek=", "Einde check"}));
+}
+
 TEST_F(BookingCheck, AFindingThatOverflowsTheRemarkStaysWholeInTheMemo)
 {
     const QString name = QString("Lange naam ").repeated(5);

@@ -94,6 +94,54 @@ TEST_F(DesignFiles, AnEditFormScriptRecreatesTheDesignElsewhere)
     EXPECT_EQ(db().describe("select * from XCONTACT").size(), 5);
 }
 
+TEST_F(DesignFiles, ScriptsKeepEveryCharacterOfTheirTexts)
+{
+    const QStringList hostile{"twee\r\nregels",
+                              "losse\rCR",
+                              QString("scheiding") + QChar(0x2028) + "en" + QChar(0x2029)
+                                  + "alinea",
+                              QString("vaste") + QChar(0xA0) + "spatie, tab\t, NEL" + QChar(0x85),
+                              "'; drop table STOCK; -- /* */ \\",
+                              QString::fromUtf8("\xF0\x9F\x93\xA6 ë €")};
+    DesignedFields fields;
+    for (int index = 0; index < hostile.size(); ++index) {
+        fields.append({.id = index + 1,
+                       .SColumnOrigen = "S" + QString::number(index),
+                       .WColumnTranslation = coreLink().GetTextNum(hostile[index]),
+                       .LLOOKUPSQL = hostile[index],
+                       .SDefaultValue = hostile[(index + 1) % hostile.size()]});
+    }
+    defineForm("HOSTILE", "DEBTOR", "XHOSTILE", "WACCOUNTID", false, fields,
+               QStringList(fields.size(), "varchar(10)"));
+    defineSearch("HOSTILE", hostile.join(u'|'), fields);
+    const QString columns = "SFORMNAME, SCOLUMNORIGEN, LLOOKUPSQL, coalesce(f.SDESCRIPTION, '')";
+    const auto texts = [&](const QString& table, const QString& more) {
+        return select("select " + columns + more + " from " + table
+                      + " left join FREETRANSLATE f on -f.WTRNID = WCOLUMNTRANSLATION order by 2");
+    };
+    const QStringList editFields = texts("KZO_EDIT_FIELDS", ", SDEFAULTVALUE");
+    const QStringList searchFields = texts("KZO_SEARCH_FIELDS", "");
+    QString editScript;
+    QString searchScript;
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn4");
+        QTest::mouseClick(&control<QWidget>(window, "S0"), Qt::LeftButton);
+        click(window, "BitBtn1");
+        editScript = textOf(window, "Memo1");
+        user.answers("Close without save ?", ModalResult::Yes);
+    });
+    TDesignQuilmars().showModal();
+    user.inWindow("Zoekschermen ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn1");
+        searchScript = textOf(window, "Memo1");
+    });
+    TDesignSearch().showModal();
+
+    runOnFreshAdministration(editScript + "\n" + searchScript);
+    EXPECT_EQ(texts("KZO_EDIT_FIELDS", ", SDEFAULTVALUE"), editFields);
+    EXPECT_EQ(texts("KZO_SEARCH_FIELDS", ""), searchFields);
+}
+
 TEST_F(DesignFiles, ASearchScriptAndAPanelFileCarryTheTypeOver)
 {
     defineSearch("STOCKS", "Select s.* from STOCK s",
@@ -195,6 +243,20 @@ TEST_F(DesignFiles, DataComesBackAsItWasAndADamagedFileChangesNothing)
         user.picksFile(damaged);
         user.reads("Het gegevensbestand is beschadigd (regel 13): FAMOUNT:");
         click(window, "BitBtn3");
+        // A damage in the last row keeps every row before it from being written too.
+        for (const auto& [column, value, what] :
+             {std::tuple<int, QByteArray, QString>{1, "2147483648", "WACCOUNTID:"},
+              {2, "Naam \xFF", "de tekst is geen geldige UTF-8"},
+              {3, "1.005", "FAMOUNT:"}}) {
+            QList<QByteArray> last = readFile(file).split('\n');
+            QList<QByteArray> row = last[2502].split('\t');
+            row[column] = value;
+            last[2502] = row.join('\t');
+            writeFile(damaged, last.join('\n'));
+            user.picksFile(damaged);
+            user.reads("Het gegevensbestand is beschadigd (regel 2503): " + what);
+            click(window, "BitBtn3");
+        }
         writeFile(damaged, readFile(file).chopped(3));
         user.picksFile(damaged);
         user.reads("Het gegevensbestand is beschadigd");

@@ -309,3 +309,38 @@ TEST_F(FormDesigner, DeletesTheSelectedFieldOrTheTickedOnes)
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(FormDesigner, AFieldDraggedBelowItsGroupStaysInSightWithItsLabel)
+{
+    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false,
+               {{.id = 1,
+                 .SColumnOrigen = "SNAME",
+                 .WControlX = 10,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20}},
+               {"varchar(10)"});
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn4");
+        QTest::mouseClick(&control<QWidget>(window, "SNAME"), Qt::LeftButton);
+        for (const QPoint distance : {QPoint(300, 400), QPoint(500, 0), QPoint(0, 300)}) {
+            drag(window, "BMiddle", distance);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const auto& field = control<QWidget>(window, "SNAME");
+            const auto& group = control<QWidget>(window, "Form_ONE");
+            EXPECT_TRUE(field.parentWidget()->rect().contains(field.geometry()));
+            EXPECT_TRUE(group.rect().contains(QRect(field.mapTo(&group, QPoint()), field.size())))
+                << "the field is not clipped by its group";
+            EXPECT_EQ(control<QWidget>(window, "SNAME_LABEL").pos(), field.pos() - QPoint(0, 15))
+                << "its label goes along";
+        }
+        user.answers("Close without save ?", ModalResult::Yes);
+    });
+    TDesignQuilmars().showModal();
+}
+
+} // namespace
+} // namespace kzo::formdesigner

@@ -143,6 +143,21 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
                + "\r\nCOPYDOCTO=" + QString::number(debtor + 2));
     EXPECT_EQ(phones(), QStringList{QString::number(debtor) + "|06-1"});
 
+    // Nor can a field whose column is gone: the error names it, and the other fields wait.
+    db().execute("alter table XCONTACT drop SCONTACT");
+    page->send("EDIT=" + QString::number(debtor));
+    type(screen, "SCONTACT", "Weg");
+    type(screen, "FCREDIT", "300");
+    EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
+              "Het veld SCONTACT van formulier CONTACT heeft geen kolom in tabel XCONTACT; wat daar"
+              " is ingevuld, is niet opgeslagen.");
+    EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
+              QStringList{"250"});
+    type(screen, "SCONTACT", "");
+    page->send("POST=" + QString::number(debtor));
+    EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
+              QStringList{"300"});
+
     // Without its table a form cannot keep what was typed, and says so.
     db().execute("drop table XCONTACT");
     page->send("EDIT=" + QString::number(debtor));

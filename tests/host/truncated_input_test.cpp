@@ -10,7 +10,7 @@ namespace kzo {
 namespace {
 
 // Reads the rows as an import does, before anything is written.
-QList<Params> rowsIn(const QByteArray& content, const QList<ColumnType>& types)
+QList<Params> rowsIn(const QByteArray& content, const QList<Column>& types)
 {
     const DataFile file = parseDataFile(content);
     QList<Params> rows;
@@ -25,8 +25,11 @@ QList<Params> rowsIn(const QByteArray& content, const QList<ColumnType>& types)
 
 TEST(TruncatedInput, OfADataFileIsAnError)
 {
-    const QList<ColumnType> types{ColumnType::Integer, ColumnType::Text, ColumnType::Numeric,
-                                  ColumnType::Timestamp, ColumnType::Blob};
+    const QList<Column> types{{.type = ColumnType::Integer},
+                              {.type = ColumnType::Text},
+                              {.type = ColumnType::Numeric, .scale = 2},
+                              {.type = ColumnType::Timestamp},
+                              {.type = ColumnType::Blob}};
     QList<Params> rows{{12, "Jan\tde Vries\\", Decimal::fromScaled(1950, 2),
                         Value::Timestamp{QDate(2024, 3, 7), QTime(14, 5, 9, 120)},
                         QByteArray("\x00\xff", 2)},
@@ -39,7 +42,7 @@ TEST(TruncatedInput, OfADataFileIsAnError)
     for (const Params& row : rows) {
         std::vector<QString> encoded;
         for (qsizetype index = 0; index < types.size(); ++index)
-            encoded.push_back(encodeDataValue(row[index], types[index]));
+            encoded.push_back(encodeDataValue(row[index], types[index].type));
         whole += dataFileLine(encoded);
     }
     whole += dataFileEnd(rows.size());

@@ -1,13 +1,18 @@
-// Makes the administration that tests copy: a new one of a small company.
+// Makes the administration that tests copy: a new one of a small company. Usage: make_template
+// <file> [--forced-writes]; tests leave the writes to the system's cache, the benchmarks wait for
+// the disk as every administration of a user does.
 #include "host/schema/administration.h"
 #include "platform/io/files.h"
 
 #include <cstdio>
+#include <cstring>
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 try {
+    const bool forcedWrites = argc > 2 && std::strcmp(argv[2], "--forced-writes") == 0;
     kzo::removeFile(argv[1]);
-    kzo::Connection connection({.database = argv[1]}, kzo::OpenMode::CreateScratch);
+    kzo::Connection connection({.database = argv[1]},
+                               forcedWrites ? kzo::OpenMode::Create : kzo::OpenMode::CreateScratch);
     kzo::createAdministration(connection);
     connection.update("SYSVARS",
                       {{"SCOMPANYNAME", "Proef & Zoon"},

@@ -12,7 +12,7 @@ void TestAdministration::open(const QString& name)
     close();
     const QString file = folder.filePath(name + ".fdb");
     if (!QFile::exists(file))
-        QFile::copy(builtFile("tests/template.fdb"), file);
+        QFile::copy(builtFile(templateFile_), file);
     link = std::make_unique<TDMQXCoreLink>(DatabaseAddress{.database = file},
                                            HostFolders{.program = folder.filePath("program"),
                                                        .base = folder.path(),

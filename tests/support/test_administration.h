@@ -11,7 +11,12 @@ namespace kzo {
 
 class TestAdministration {
 public:
-    TestAdministration() { open("books"); }
+    // A copy of the template that the build makes in tests/, or of another one that it makes.
+    explicit TestAdministration(QString templateFile = "tests/template.fdb")
+        : templateFile_(std::move(templateFile))
+    {
+        open("books");
+    }
 
     // Closes the open one and opens <name>.fdb, which is made when it is new.
     void open(const QString& name);
@@ -26,6 +31,9 @@ public:
     ScriptedUser user;
     QTemporaryDir folder;
     std::unique_ptr<TDMQXCoreLink> link;
+
+private:
+    QString templateFile_;
 };
 
 class HostTest : public testing::Test, public TestAdministration {};
