@@ -66,6 +66,7 @@ TEST_F(Launching, ALauncherThatFailsLateIsStillHeard)
     while (desktop.told.isEmpty() && !patience.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_THAT(desktop.told.value(0), HasText(written.toLocalFile()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the launcher
 }
 
 } // namespace
