@@ -3,7 +3,10 @@
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/stock_routines.h"
+#include "platform/db/statement.h"
 #include "platform/io/files.h"
+#include "platform/text/ansi.h"
+#include "platform/text/lines.h"
 #include "webshop/feeds/feed_lines.h"
 
 #include <QHash>
@@ -32,14 +35,11 @@ QHash<int, Row> agreementsOf(int debtorId, const QString& listName)
                                {debtorId, listName}));
 }
 
-} // namespace
-
-Feed buildFeed(const FeedSettings& settings, const QString& listName)
+// Hands each line of the feed, the header first, to the writer; gives what is missing, item by
+// item.
+QStringList walkFeed(const FeedSettings& settings, const QString& listName,
+                     const std::function<void(const QString&)>& write)
 {
-    const Rows items = hostConnection().query(
-        "select s.* from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
-        " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
-        {listName});
     const QHash<int, Row> descriptions =
         rowsByItem("select d.* from STOCK_DESCRIPTIONS d"
                    " where d.WLANGUAGEID = ? and d.WSTOCKID in"
@@ -49,9 +49,13 @@ Feed buildFeed(const FeedSettings& settings, const QString& listName)
     const int priceList = TDataBaseStockRoutines::GetPriceList(settings.debtorId);
     TaxFactors taxFactors;
 
-    Feed feed;
-    feed.lines.append(feedHeader(settings.type));
-    for (const Row& stock : items) {
+    QStringList log;
+    write(feedHeader(settings.type));
+    Statement items(hostConnection(),
+                    "select s.* from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
+                    " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
+    for (items.open({listName}); items.next();) {
+        const Row stock = items.row();
         const int id = stock["WSTOCKID"].toInt();
         FeedItem item{.stock = stock,
                       .description = descriptions.value(id),
@@ -63,15 +67,31 @@ Feed buildFeed(const FeedSettings& settings, const QString& listName)
         };
         FeedLine line = feedLine(settings, item);
         if (line.line)
-            feed.lines.append(*line.line);
-        feed.log.append(line.log);
+            write(*line.line);
+        log.append(line.log);
     }
+    return log;
+}
+
+} // namespace
+
+Feed buildFeed(const FeedSettings& settings, const QString& listName)
+{
+    Feed feed;
+    feed.log = walkFeed(settings, listName, [&](const QString& line) { feed.lines.append(line); });
     return feed;
 }
 
-void writeFeed(const Feed& feed, const QString& path)
+WrittenFeed writeFeed(const FeedSettings& settings, const QString& listName, const QString& path)
 {
-    writeLines(path, feed.lines);
+    AtomicFile file(path);
+    WrittenFeed written{.items = -1}; // the header is no item
+    written.log = walkFeed(settings, listName, [&](const QString& line) {
+        file.write(toAnsi(line + crlf));
+        ++written.items;
+    });
+    file.commit();
+    return written;
 }
 
 } // namespace kzo::feeds
