@@ -40,8 +40,10 @@ Decimal addLedger(Connection& connection, int lines)
                                " FAMOUNT, BLASTYEAR) values (gen_id(GEN_TRANSACT_ID, 1), ?, ?, ?, "
                                "?, ?)");
     Decimal turnover;
+    const qint64 bookingCount = std::max(lines / 2, 1);
     for (int booking = 0; booking < lines / 2; ++booking) {
-        const QDate date = firstDay.addDays(booking % days);
+        // Day by day, as an office books them.
+        const QDate date = firstDay.addDays(booking * qint64(days) / bookingCount);
         const auto& [debit, credit] = bookings[booking % std::size(bookings)];
         const Decimal amount(10 + booking % 90);
         const bool isOpening = date.dayOfYear() == 1 && booking % 3 == 0;

@@ -1,4 +1,5 @@
-// The ledger of the accountancy benchmarks: three years, 2022 to 2024, of a trading company.
+// The ledger of the accountancy benchmarks: three years, 2022 to 2024, of a trading company, booked
+// day by day.
 #pragma once
 
 #include "platform/db/connection.h"
