@@ -3,6 +3,7 @@
 #include "accountancy/settings.h"
 #include "host/core_link.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kzo::accountancy {
@@ -51,7 +52,9 @@ std::optional<QString> exportToChosenFile(const Analysis& grid, Desktop& user)
                       "of .txt.");
     exportGrid(grid, *format, path);
     settings::exportFolder.write(QFileInfo(path).absolutePath() + '/');
-    user.open(QUrl::fromLocalFile(path));
+    // A program that opens the file does not always show where it is.
+    if (user.open(QUrl::fromLocalFile(path)))
+        user.tell("Het overzicht is geschreven naar " + QDir::toNativeSeparators(path) + ".");
     return path;
 }
 

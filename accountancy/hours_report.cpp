@@ -15,7 +15,11 @@ QList<AnalysisColumn> hoursReportColumns()
     return {{.title = "Werkzaamheden", .column = "TIMENAME"},
             {.title = "Start", .column = "DDATESTART"},
             {.title = "Eind", .column = "DDATEEND"},
-            {.title = "Uren", .column = "HOURES", .places = 2, .sumLabel = "Totaal uren : "},
+            {.title = "Uren",
+             .column = "HOURES",
+             .places = 2,
+             .sumLabel = "Totaal uren : ",
+             .sumPlaces = 2},
             {.title = "Minuten", .column = "MINUTES", .sumLabel = "Totaal minuten : "},
             {.title = "Naam", .column = "SNAME", .isHidden = true}};
 }

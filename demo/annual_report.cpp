@@ -36,15 +36,18 @@ void addYearEnd()
     settings.setFlag("ADMINDB", false);
     settings.save();
 
-    // The checks and the annual report open on last year, whose books are complete.
+    // The checks and the annual report open on last year, whose books are complete. The interest
+    // of the loan (9000) is a figure of its own, not an operating cost.
     accountancy::IniFile program = accountancy::IniFile::program();
-    accountancy::ProgramSettings period;
+    accountancy::ProgramSettings window;
     if (program.load())
-        period.readFrom(program);
+        window.readFrom(program);
     const int lastYear = desktop().today().year() - 1;
-    period.from = QDate(lastYear, 1, 1);
-    period.to = QDate(lastYear, 12, 31);
-    period.writeTo(program);
+    window.from = QDate(lastYear, 1, 1);
+    window.to = QDate(lastYear, 12, 31);
+    window.prefixes["EOPERATECOST"] = "4,5,6";
+    window.prefixes["EINTREST"] = "9";
+    window.writeTo(program);
     program.save();
 }
 

@@ -64,25 +64,45 @@ QString tooLongName(const EditFormDefinition& form, bool makesTable, bool makesF
 {
     const QString& table = form.STABLE;
     QList<std::pair<QString, QString>> made;
-    if (makesTable)
+    if (makesTable) {
         made.append({"de sleutel", "PK_" + table});
+        made.append({"de primaire sleutel", form.SPRIMARYKEY});
+    }
     if (makesTable && makesForeignKey)
         made.append({"de sleutel", "FK_" + table + "_REF"});
     if (!generator.isEmpty())
         made.append({"de generator", generator});
-    for (const auto& [what, name] : made) {
+
+    // A name made from the table's name bounds its length; the strictest one says by how much.
+    const auto roomFor = [&](const QString& name) {
+        return longestName - int(name.size() - table.size());
+    };
+    const auto madeFromTable = [&](const QString& name) {
+        return name.contains(table, Qt::CaseInsensitive) && roomFor(name) > 0;
+    };
+    std::optional<std::pair<QString, QString>> strictest;
+    std::optional<std::pair<QString, QString>> other;
+    for (const auto& made : made) {
+        const QString& name = made.second;
         if (name.size() <= longestName)
             continue;
-        if (!name.contains(table, Qt::CaseInsensitive))
-            return QString("De naam van %1 %2 heeft meer dan %3 tekens.")
-                .arg(what, name)
-                .arg(longestName);
+        if (!madeFromTable(name))
+            other = other.value_or(made);
+        else if (!strictest || roomFor(name) < roomFor(strictest->second))
+            strictest = made;
+    }
+    if (strictest) {
+        const auto& [what, name] = *strictest;
         return QString("De tabelnaam %1 is te lang: %2 %3 zou langer worden dan %4 tekens. Een"
                        " tabelnaam mag hier hoogstens %5 tekens hebben.")
             .arg(table, what, name)
             .arg(longestName)
-            .arg(longestName - (name.size() - table.size()));
+            .arg(roomFor(name));
     }
+    if (other)
+        return QString("De naam van %1 %2 heeft meer dan %3 tekens.")
+            .arg(other->first, other->second)
+            .arg(longestName);
     return {};
 }
 

@@ -12,7 +12,8 @@ std::optional<QString> missingPart(const EditFormDefinition& form);
 void checkNames(const EditFormDefinition& form);
 
 // Why a name that the database is to make for the form is longer than it may be; empty when all
-// fit. The table brings its keys PK_ and FK_..._REF (the latter only with a master to refer to).
+// fit. The table brings its keys PK_ and FK_..._REF (the latter only with a master to refer to) and
+// its key column; where these are made from the table's name, the error says how long it may be.
 QString tooLongName(const EditFormDefinition& form, bool makesTable, bool makesForeignKey,
                     const QString& generator);
 

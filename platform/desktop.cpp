@@ -15,6 +15,21 @@ Desktop::~Desktop()
         installed = nullptr;
 }
 
+bool Desktop::open(const QUrl& address)
+{
+    if (launch(address))
+        return true;
+    tellNotOpened(address);
+    return false;
+}
+
+void Desktop::tellNotOpened(const QUrl& address)
+{
+    tell("Er is geen programma gevonden om dit te openen: "
+             + address.toDisplayString(QUrl::PreferLocalFile),
+         MessageType::Warning);
+}
+
 void Desktop::tell(const QString& text, MessageType type)
 {
     ask(text, type, Buttons::Ok);

@@ -44,14 +44,20 @@ public:
     virtual std::optional<FileChoice> chooseFileToSave(const FileRequest& request) = 0;
     virtual ModalResult showModal(QDialog& dialog) = 0;
 
-    // Opens a file, folder or web page in the user's own program, without a shell.
-    virtual void open(const QUrl& address) = 0;
+    // Hands a file, folder or web page to the user's own program, without a shell. False when
+    // none took it.
+    virtual bool launch(const QUrl& address) = 0;
 
     virtual void sleep(std::chrono::milliseconds time) = 0;
     virtual QDateTime now() = 0;
     // A clock that only runs forward, from an arbitrary start.
     virtual std::chrono::milliseconds ticks() = 0;
 
+    // Opens it in the user's own program. When none takes it, the user is told so, with its path
+    // or address, and it gives false.
+    bool open(const QUrl& address);
+    // What the user is told when nothing opened it.
+    void tellNotOpened(const QUrl& address);
     void tell(const QString& text, MessageType type = MessageType::Plain);
     bool confirm(const QString& question, MessageType type = MessageType::Confirmation);
     void showError(const std::exception& error);

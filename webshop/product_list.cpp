@@ -74,19 +74,28 @@ QStringList ProductList::lines(Progress& progress, const ImageUpload& upload)
                       {shopListName})
             .toInt64();
     progress.start("Verwerken producten lijst...", count);
+    // The agreements and unposted quantities of all the list's items are read at once.
+    const QString listed = "select WSTOCKID from CATALYNE where SEXPORTNAME = ?";
+    const ListFacts facts{
+        TDataBaseStockRoutines::priceAgreements(
+            db.query("select * from PRICE_AGREEMENT where (WACCOUNTID = ? or WACCOUNTID is null)"
+                     " and WSTOCKID in ("
+                         + listed + ")",
+                     {options_.priceDebtor, shopListName})),
+        ListAvailability(listed, {shopListName})};
     Statement items(db, "select s.* from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
                         " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
     QStringList lines{productListHeader};
     qint64 number = 0;
     for (items.open({shopListName}); items.next();) {
         progress.at(++number);
-        if (QString text = line(items.row(), upload); !text.isEmpty())
+        if (QString text = line(items.row(), facts, upload); !text.isEmpty())
             lines.append(std::move(text));
     }
     return lines;
 }
 
-QString ProductList::line(const Row& item, const ImageUpload& upload)
+QString ProductList::line(const Row& item, const ListFacts& facts, const ImageUpload& upload)
 {
     const QString code = item["SSTOCKCODE"].toText();
     // Column 1 goes out as it is, so a separator or line break in it would shift the price.
@@ -97,12 +106,11 @@ QString ProductList::line(const Row& item, const ImageUpload& upload)
     }
     const int stockId = item["WSTOCKID"].toInt();
     const Decimal price = TDataBaseStockRoutines::getStockPrice(
-        priceList_, item, TDataBaseStockRoutines::priceAgreement(options_.priceDebtor, stockId),
-        Decimal(1));
+        priceList_, item, facts.agreements.value(stockId), Decimal(1));
     const Decimal tax =
         ((taxFactors_.of(item["WOUTPUTTAXID"].toInt()) - Decimal(1)) * Decimal(100)).abs();
     const Decimal available =
-        std::max(availabilityOf(stockId, item["FQTYONHAND"].toDecimal()).available(), Decimal());
+        std::max(facts.unposted.of(stockId, item["FQTYONHAND"].toDecimal()).available(), Decimal());
     const QString extra = CleanCsvField(item["SEXTRADESC"].toText());
     QString image;
     if (const QString file = images_.imageOf(stockId); !file.isEmpty()) {

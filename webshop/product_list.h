@@ -8,6 +8,7 @@
 #include "platform/net/ftp_client.h"
 #include "webshop/log.h"
 #include "webshop/shop_requests.h"
+#include "webshop/stock_upload.h"
 
 #include <QHash>
 
@@ -51,10 +52,16 @@ public:
 
     // The header and one line for each item of the shop's list.
     QStringList lines(Progress& progress, const ImageUpload& upload = {});
-    // One item, a row of STOCK. Empty for an item that the list cannot hold.
-    QString line(const Row& item, const ImageUpload& upload = {});
 
 private:
+    // What the lines need of the list's items beside their STOCK rows.
+    struct ListFacts {
+        QHash<int, Row> agreements;
+        ListAvailability unposted;
+    };
+
+    // One item, a row of STOCK. Empty for an item that the list cannot hold.
+    QString line(const Row& item, const ListFacts& facts, const ImageUpload& upload);
     QString groupName(int groupId);
 
     ProductListOptions options_;

@@ -32,12 +32,24 @@ void ensureStockLog(Log& log)
                         [&](const DatabaseError& error) { log.add(error.message()); });
 }
 
-Availability availabilityOf(int stockId, Decimal onHand)
+ListAvailability::ListAvailability(const QString& items, const Params& params)
 {
-    using Stock = TDataBaseStockRoutines;
-    return {onHand, Stock::GetUnpostedStockITemCountFromType(stockId, DocumentType::Invoice),
-            Stock::GetUnpostedStockITemCountFromType(stockId, DocumentType::Purchase),
-            Stock::GetUnpostedStockITemCountFromType(stockId, DocumentType::Quote)};
+    Statement sums(hostConnection(),
+                   "select l.WSTOCKID, h.WTYPEID, sum(l.FQTYSHIPPED) from DOCLINE l"
+                   " join DOCHEAD h on h.WDOCID = l.WDOCID where h.BPOSTED = 0"
+                   " and h.WTYPEID in (?, ?, ?) and l.WSTOCKID in ("
+                       + items + ") group by 1, 2");
+    Params all{DocumentType::Invoice, DocumentType::Purchase, DocumentType::Quote};
+    all.insert(all.end(), params.begin(), params.end());
+    for (sums.open(all); sums.next();)
+        unposted_.insert({sums[0].toInt(), sums[1].toInt()}, sums[2].toDecimal());
+}
+
+Availability ListAvailability::of(int stockId, Decimal onHand) const
+{
+    const auto unposted = [&](DocumentType type) { return unposted_.value({stockId, int(type)}); };
+    return {onHand, unposted(DocumentType::Invoice), unposted(DocumentType::Purchase),
+            unposted(DocumentType::Quote)};
 }
 
 QString stockValue(Decimal quantity)
@@ -56,20 +68,29 @@ void uploadStock(ShopService& service, const ShopAccount& account, Log& log, Pro
     log.clear();
     const QString requestId = idIn(answer).value_or(answer);
     log.add("Starten met voorraad verwerking naar Morvane!");
-    Statement listed(db, "select s.SSTOCKCODE, s.FQTYONHAND, c.* from CATALYNE c"
-                         " join STOCK s on s.WSTOCKID = c.WSTOCKID"
-                         " where c.SEXPORTNAME = ? and c.WSTOCKID = ?");
+    // The logged items of the list and their unposted quantities are read at once, not one by one.
+    const QString loggedOfList = "select WSTOCKID from CATALYNE where SEXPORTNAME = ? and WSTOCKID"
+                                 " in (select WSTOCKID from AUTO_UPDATE_STOCK)";
+    QHash<int, Row> listed;
+    Statement items(db, "select s.SSTOCKCODE, s.FQTYONHAND, c.* from CATALYNE c join STOCK s on"
+                        " s.WSTOCKID = c.WSTOCKID where c.SEXPORTNAME = ? and c.WSTOCKID in"
+                        " (select WSTOCKID from AUTO_UPDATE_STOCK)");
+    for (items.open({shopListName}); items.next();) {
+        if (const int stockId = items["WSTOCKID"].toInt(); !listed.contains(stockId))
+            listed.insert(stockId, items.row());
+    }
+    const ListAvailability unposted(loggedOfList, {shopListName});
     progress.start("Verwerken voorraad nivo...", qint64(logged.size()));
     qint64 done = 0;
     for (const Row& entry : logged) {
         progress.at(++done);
         highest = std::max(highest, entry[0].toInt());
         const int stockId = entry[1].toInt();
-        const Row item = listed.queryRow({shopListName, stockId});
+        const Row item = listed.value(stockId);
         if (!item)
             continue;
         const QString code = item["SSTOCKCODE"].toText();
-        const Availability stock = availabilityOf(stockId, item["FQTYONHAND"].toDecimal());
+        const Availability stock = unposted.of(stockId, item["FQTYONHAND"].toDecimal());
         log.add(code + " Total=" + localNumber(stock.available()) + ":" + " Current="
                 + localNumber(stock.onHand) + "-" + " Inv=" + localNumber(stock.invoiced) + "+"
                 + " Pur=" + localNumber(stock.purchased) + "-" + " Quo=" + localNumber(stock.quoted)

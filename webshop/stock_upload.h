@@ -2,9 +2,12 @@
 // sends each logged item of the shop's list once, then empties the log up to what it read.
 #pragma once
 
+#include "platform/db/row.h"
 #include "platform/text/decimal.h"
 #include "webshop/log.h"
 #include "webshop/shop_requests.h"
+
+#include <QHash>
 
 namespace kzo::webshop {
 
@@ -19,7 +22,17 @@ struct Availability {
     Decimal onHand, invoiced, purchased, quoted;
     Decimal available() const { return onHand - invoiced + purchased - quoted; }
 };
-Availability availabilityOf(int stockId, Decimal onHand);
+
+// What the unposted documents hold of many items, read in one pass; the items are those that a
+// query of WSTOCKID gives.
+class ListAvailability {
+public:
+    ListAvailability(const QString& items, const Params& params);
+    Availability of(int stockId, Decimal onHand) const;
+
+private:
+    QHash<std::pair<int, int>, Decimal> unposted_; // by item and document type
+};
 
 // "0.########" with "." as separator.
 QString stockValue(Decimal quantity);

@@ -76,7 +76,7 @@ QWidget* AnnualPages::makeReportPage()
     pcGraphs->addTab(chartPage(CreditorsAgainstCosts, "tsCredVsCost", "DBChart4"),
                      "Crediteuren vs kosten");
     pcGraphs->addTab(chartPage(AllYears, "tsAllYears", "DBChart7"), "Jaren vergelijking");
-    pcGraphs->addTab(tabPage("TSNumbers", hbox({{DBChart5, 3}, {DBChart6, 2}})), "Ratios");
+    pcGraphs->addTab(tabPage("TSNumbers", hbox({{DBChart5, 4}, {DBChart6, 3}})), "Ratios");
     Mbookmarks->setReadOnly(true);
     Mbookmarks->setLineWrapMode(QPlainTextEdit::NoWrap);
     pcGraphs->addTab(

@@ -154,7 +154,6 @@ void TDesignQuilmars::beforePost()
     const EditFormDefinition form = current();
     if (const auto missing = missingPart(form))
         throw Error(*missing);
-    checkNames(form);
     Connection& db = hostConnection();
     // The fields belong to a form by its name, so two forms cannot share one.
     if (!db.queryValue("select first 1 1 from KZO_EDIT_FORM where upper(trim(SFORMNAME)) = ? and"
@@ -177,6 +176,7 @@ void TDesignQuilmars::beforePost()
     if (const QString tooLong = tooLongName(form, makesTable, hasMaster, generator);
         !tooLong.isEmpty())
         throw Error(tooLong);
+    checkNames(form);
     if (!generator.isEmpty())
         checkedIdentifier(generator);
 

@@ -107,8 +107,17 @@ void TDesignSearch::afterInsert()
 
 void TDesignSearch::beforePost()
 {
-    if (currentName().isEmpty())
+    const QString name = currentName();
+    if (name.isEmpty())
         throw Error("De naam van het zoekscherm is leeg.");
+    // The field rows belong to a type by its name, so two types cannot share one.
+    if (!hostConnection()
+             .queryValue("select first 1 1 from KZO_SEARCH_FIELDS where SCOLUMNORIGEN = 'SQL' and"
+                         " SFORMNAME = ? and WKZO_SEARCH_FIELDS_ID <> ?",
+                         {name, ZQSearchTypes["WKZO_SEARCH_FIELDS_ID"]})
+             .isNull())
+        throw Error("Er is al een zoekscherm met de naam " + name + ".");
+    ZQSearchTypes.set("SFORMNAME", name);
     storedName_ = hostConnection()
                       .queryValue("select SFORMNAME from KZO_SEARCH_FIELDS where"
                                   " WKZO_SEARCH_FIELDS_ID = ?",

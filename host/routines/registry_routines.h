@@ -11,7 +11,8 @@ struct TDatabaseRegistyRoutines {
     static QString ReadRegValue(const QString& section, const QString& name);
     static void WriteRegValue(const QString& section, const QString& name, const QString& value);
 
-    // A window that has no stored position stays as it is.
+    // A window that has no stored position opens over the window that it belongs to, or else
+    // over the one in use.
     static void ReadFormPos(QWidget& window, const QString& key);
     static void WriteFormPos(const QWidget& window, const QString& key);
 };

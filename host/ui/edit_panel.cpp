@@ -95,11 +95,7 @@ QStringList TEditFormItem::storedColumns() const
         const QString column = field.columnName();
         if (!table.contains(column)) {
             // What was typed there has nowhere to go; the user must hear of it.
-            const auto typed = [&](const FormRow& row) {
-                const Value value = row.values.value(column);
-                return !value.isNull() && !value.toText().isEmpty() && value != defaultOf(field);
-            };
-            if (std::ranges::any_of(rows_, typed))
+            if (isTyped(field))
                 throw Error("Het veld " + nameOf(field) + " van formulier " + definition_.SFORMNAME
                             + " heeft geen kolom in tabel " + definition_.STABLE
                             + "; wat daar is ingevuld, is niet opgeslagen.");
@@ -110,6 +106,16 @@ QStringList TEditFormItem::storedColumns() const
             columns.append(column);
     }
     return columns;
+}
+
+bool TEditFormItem::isTyped(const DesignedField& field) const
+{
+    const QString column = field.columnName();
+    return std::ranges::any_of(rows_, [&](const FormRow& row) {
+        const Value value = row.values.value(column);
+        return row.asShown.contains(column) && !value.isNull() && !value.toText().isEmpty()
+               && value != row.asShown.value(column);
+    });
 }
 
 TEditFormItem::FormRow TEditFormItem::newRow() const
@@ -169,10 +175,20 @@ void TEditFormItem::showRow(int index)
     for (int at = 0; at < fields_.size(); ++at) {
         const FieldControls& controls = surface_->controls()[at];
         controls.Component->setEnabled(index >= 0 && fields_[at].BEnabled);
+        const QString column = fields_[at].columnName();
         try {
-            controls.editor.setValue(row.values.value(fields_[at].columnName()));
+            controls.editor.setValue(row.values.value(column));
         } catch (const Error&) {
             controls.editor.setValue({}); // a default that this control cannot show
+        }
+        // A control gives back what it shows in its own form: a check box says no, a number
+        // is no longer text. Only a change of that is typed.
+        if (index >= 0 && index < rows_.size() && !rows_[index].asShown.contains(column)) {
+            try {
+                rows_[index].asShown[column] = controls.editor.value();
+            } catch (const Error&) {
+                rows_[index].asShown[column] = Value();
+            }
         }
     }
     if (rowList_) {
@@ -240,8 +256,8 @@ void TEditFormItem::Save(int id)
 {
     keepShownRow();
     if (!hostConnection().tableExists(definition_.STABLE)) {
-        const bool holdsValues = std::ranges::any_of(rows_, [](const FormRow& row) {
-            return !std::ranges::all_of(row.values, &Value::isNull);
+        const bool holdsValues = std::ranges::any_of(fields_, [this](const DesignedField& field) {
+            return !field.Delete && isTyped(field);
         });
         if (holdsValues)
             throw Error("Tabel " + definition_.STABLE + " van formulier " + definition_.SFORMNAME
@@ -263,7 +279,9 @@ void TEditFormItem::Save(int id)
             continue;
         if (row.key.isNull())
             row.key = nextKey(id);
-        Fields fields{{key, row.key}};
+        Fields fields;
+        fields.reserve(columns.size() + 2);
+        fields.push_back({key, row.key});
         if (sub != key)
             fields.push_back({sub, id});
         for (const QString& column : columns)

@@ -51,7 +51,11 @@ private:
     struct FormRow {
         Value key; // null for a row that is not stored yet
         QMap<QString, Value> values;
+        QMap<QString, Value> asShown; // what the controls gave when the row was first shown
     };
+
+    // Whether the user changed what the field's control showed, in any row.
+    bool isTyped(const DesignedField& field) const;
 
     void keepShownRow();
     void showRow(int index);

@@ -11,8 +11,6 @@
 namespace kzo {
 namespace {
 
-constexpr QPoint firstPosition(20, 20);
-
 // Keeps a page's place in its screen while the page is away.
 class Absence {
 public:
@@ -59,7 +57,6 @@ ModalResult Page::showModal(const QString& positionKey)
     if (positionKey.isEmpty())
         return frame.showModal();
 
-    frame.move(firstPosition);
     TDatabaseRegistyRoutines::ReadFormPos(frame, positionKey);
     const ModalResult result = frame.showModal();
     TDatabaseRegistyRoutines::WriteFormPos(frame, positionKey);

@@ -4,6 +4,7 @@
 #include "host/routines/document_routines.h"
 #include "host/routines/stock_routines.h"
 #include "host/ui/lookup.h"
+#include "hostapp/records/record_kind.h"
 #include "platform/text/formats.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guard.h"
@@ -20,8 +21,8 @@ QList<GridColumn> lineColumns()
 {
     return {{.title = "Artikel", .column = "SSTOCKCODE", .isReadOnly = true, .width = 120},
             {.title = "Omschrijving", .column = "SDESCRIPTION", .width = 300},
-            {"Aantal", "FQTYSHIPPED"},
-            {.title = "Prijs", .column = "FSELLINGPRICE", .width = 90},
+            {.title = "Aantal", .column = "FQTYSHIPPED", .places = quantityPlaces},
+            {.title = "Prijs", .column = "FSELLINGPRICE", .width = 90, .places = pricePlaces},
             {.title = "Bedrag", .column = "FEXCLUSIVEAMT", .isReadOnly = true, .width = 90},
             {.title = "Btw", .column = "FTAXAMOUNT", .isReadOnly = true}};
 }

@@ -1,6 +1,7 @@
 #include "hostapp/records/record_fields.h"
 
 #include "host/core_link.h"
+#include "platform/text/formats.h"
 #include "platform/ui/layouts.h"
 
 namespace kzo {
@@ -53,6 +54,9 @@ void RecordFields::set(const QString& column, const Value& value)
     const Entry& entry = find(column);
     if (entry.field.trait == SharedText)
         entry.editor.setValue(coreLink().ReadDescription(value.toInt()));
+    else if (entry.field.controlType == "F" && value.isNumber())
+        // Written with all of its column's decimals, as the lists show them.
+        entry.editor.setValue(formatNumber(value.toDecimal(), entry.column.scale));
     else
         entry.editor.setValue(holdsId(entry.field) && value == 0 ? Value() : value);
 }

@@ -6,6 +6,10 @@
 
 namespace kzo {
 
+// The host keeps prices and quantities with four decimals, and every screen shows all four.
+inline constexpr int pricePlaces = 4;
+inline constexpr int quantityPlaces = 4;
+
 class RecordScreen;
 
 // Documents and groups come in variants: their document type or group type.

@@ -94,10 +94,18 @@ Value valueOfItem(const QComboBox& box, int index)
 
 QString displayText(const Value& value, const Column& column)
 {
-    constexpr int amountScale = 2;
-    if (value.isNumber() && column.scale == amountScale)
-        return formatNumber(value.toDecimal(), amountScale);
+    const std::optional<int> places = placesShown(column);
+    if (value.isNumber() && places)
+        return formatNumber(value.toDecimal(), *places);
     return value.toText();
+}
+
+std::optional<int> placesShown(const Column& column)
+{
+    constexpr int amountScale = 2;
+    if (column.scale == amountScale)
+        return amountScale;
+    return std::nullopt;
 }
 
 void bindEditor(QLineEdit* editor, DataSet& data, const QString& column)

@@ -14,6 +14,8 @@ class RadioGroup;
 
 // A value as editors and grids show it: an amount keeps its two decimals.
 QString displayText(const Value& value, const Column& column);
+// The decimals that a number of the column is shown with; none when it shows those it has.
+std::optional<int> placesShown(const Column& column);
 
 // Text reaches the row as it is typed. A number or date does so when the editor is left or the row
 // is posted; one that cannot be read is an error, and the old value comes back.

@@ -1,5 +1,6 @@
 #include "platform/ui/data_set_model.h"
 
+#include "platform/text/formats.h"
 #include "platform/ui/bound_editors.h"
 #include "platform/ui/guard.h"
 
@@ -84,8 +85,12 @@ QVariant DataSetModel::cell(const QModelIndex& index, int role) const
     const Value& value = data_->at(index.row(), position);
     if (shown.isCheckBox)
         return role == Qt::CheckStateRole ? value == 1 ? Qt::Checked : Qt::Unchecked : QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return shown.display ? shown.display(value) : displayText(value, column);
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (shown.display)
+            return shown.display(value);
+        return value.isNumber() && shown.places ? formatNumber(value.toDecimal(), *shown.places)
+                                                : displayText(value, column);
+    }
     if (role == Qt::TextAlignmentRole && column.isNumber() && !shown.display)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};

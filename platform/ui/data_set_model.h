@@ -14,7 +14,8 @@ struct GridColumn {
     std::function<QString(const Value&)> display;
     bool isCheckBox = false;
     bool isReadOnly = false;
-    int width = 0; // 0 fits the column to its contents
+    int width = 0;             // 0 fits the column to its contents
+    std::optional<int> places; // the decimals of every number; none for those that each has
 };
 
 class DataSetModel : public QAbstractTableModel {

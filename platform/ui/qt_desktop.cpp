@@ -3,18 +3,31 @@
 #include "platform/error.h"
 #include "platform/text/lines.h"
 #include "platform/text/strings.h"
+#include "platform/ui/guard.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <thread>
 
 namespace kzo {
 namespace {
+
+// How long a launcher may take to say that it found no program. Some stay until the program that
+// they started ends, so a longer wait is no answer.
+constexpr int launcherPatience = 1500; // milliseconds
+
+bool hasFailed(const QProcess& launcher)
+{
+    return launcher.exitStatus() != QProcess::NormalExit || launcher.exitCode() != 0;
+}
 
 // A box of more than this would outgrow the screen; the whole text goes under "Details".
 constexpr int mostLines = 25;
@@ -104,11 +117,20 @@ ModalResult QtDesktop::ask(const QString& text, MessageType type, Buttons button
 std::optional<QString> QtDesktop::askText(const QString& title, const QString& prompt,
                                           const QString& proposal)
 {
+    // The window's own buttons share the title bar with the title.
+    constexpr int titleBarButtons = 150;
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
+    dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("Annuleren");
+    // The dialog keeps the size of its contents, so the field makes the room for the title.
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QString shownTitle = title + " — " + QApplication::applicationDisplayName();
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(shownTitle) + titleBarButtons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -129,12 +151,33 @@ ModalResult QtDesktop::showModal(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
 }
 
-void QtDesktop::open(const QUrl& address)
+// Qt's own opener only starts the desktop's launcher, and never hears that it found no program.
+bool QtDesktop::launch(const QUrl& address)
 {
-    if (!QDesktopServices::openUrl(address)) {
-        throw Error("Er is geen programma gevonden om dit te openen: "
-                    + address.toDisplayString(QUrl::PreferLocalFile));
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(address);
+    // Not owned: a launcher that is still running when the host ends goes on with its program.
+    auto* launcher = new QProcess;
+    launcher->setStandardInputFile(QProcess::nullDevice());
+    launcher->setStandardOutputFile(QProcess::nullDevice());
+    launcher->setStandardErrorFile(QProcess::nullDevice());
+    launcher->start(opener, {QString::fromUtf8(address.toEncoded())});
+    if (!launcher->waitForStarted()) {
+        delete launcher;
+        return false;
     }
+    if (launcher->waitForFinished(launcherPatience)) {
+        const bool opened = !hasFailed(*launcher);
+        delete launcher;
+        return opened;
+    }
+    on(launcher, &QProcess::finished, launcher, [this, launcher, address] {
+        launcher->deleteLater();
+        if (hasFailed(*launcher))
+            tellNotOpened(address);
+    });
+    return true;
 }
 
 void QtDesktop::sleep(std::chrono::milliseconds time)

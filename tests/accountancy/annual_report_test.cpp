@@ -6,15 +6,19 @@
 #include "platform/text/ansi.h"
 #include "tests/accountancy/accountancy_test.h"
 
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QColor>
 #include <QDateEdit>
 #include <QDir>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLegendMarker>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStackedBarSeries>
 
 namespace kzo::accountancy {
 namespace {
@@ -236,6 +240,63 @@ TEST_F(AnnualReport, AChartThatFailsPartWayKeepsNoFiguresOfTheRunBefore)
         user.reads("Error Trunover has no value!");
         click(form, "BitBtn10");
         EXPECT_EQ(marksOf(form, chart), QStringList{}) << page;
+    }
+}
+
+QList<QGraphicsSimpleTextItem*> textsUnder(QGraphicsItem* item)
+{
+    QList<QGraphicsSimpleTextItem*> texts;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child))
+            texts.append(text);
+        texts += textsUnder(child);
+    }
+    return texts;
+}
+
+TEST_F(AnnualReport, TheRatioMarksStandClearOfEachOtherAndOfTheNeighbouringBars)
+{
+    QWidget& form = openAnnualPage();
+    choose(form, "pcGraphs", "Ratios");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QChart& chart = *form.findChild<QChartView*>("DBChart6")->chart();
+    ASSERT_EQ(form.size(), QSize(1000, 640)) << "the window's starting size";
+
+    QList<QRectF> bars;
+    QStringList legend;
+    auto* series = static_cast<QStackedBarSeries*>(chart.series().value(0));
+    const QList<QLegendMarker*> markers = chart.legend()->markers(series);
+    for (QBarSet* bar : series->barSets()) {
+        const double place = bar->count() - 1;
+        bars.append(QRectF(chart.mapToPosition({place - 0.5, 0}),
+                           chart.mapToPosition({place + 0.5, bar->at(bar->count() - 1)}))
+                        .normalized());
+        const QLegendMarker* marker = markers.value(int(bars.size()) - 1);
+        legend.append(marker->label() + "|" + marker->brush().color().name());
+        EXPECT_EQ(marker->brush().color(), bar->color()) << bar->label().toStdString();
+    }
+    const QString green = "#2e8b57", blue = "#1f5fbf";
+    EXPECT_EQ(legend, (QStringList{"Nettowinst marge|" + green, "Nettowinst marge|" + blue,
+                                   "Omlooptijd|" + green, "Omlooptijd|" + blue, "RTV|" + green,
+                                   "RTV|" + blue, "Financieel ratio |" + green,
+                                   "Financieel ratio|" + blue, "REV|" + green, "REV|" + blue}));
+
+    const QList<QGraphicsSimpleTextItem*> marks = textsUnder(&chart);
+    ASSERT_EQ(marks.size(), bars.size());
+    for (int one = 0; one < marks.size(); ++one) {
+        ASSERT_TRUE(marks[one]->isVisible()) << "a bar of " << bars[one].width() << " pixels";
+        const QRectF mark = marks[one]->mapRectToItem(&chart, marks[one]->boundingRect());
+        EXPECT_GT(mark.width(), 0);
+        for (int other = 0; other < marks.size(); ++other) {
+            if (other == one)
+                continue;
+            EXPECT_FALSE(
+                mark.intersects(marks[other]->mapRectToItem(&chart, marks[other]->boundingRect())))
+                << marks[one]->text().toStdString() << " covers "
+                << marks[other]->text().toStdString();
+            EXPECT_FALSE(mark.intersects(bars[other]))
+                << marks[one]->text().toStdString() << " covers bar " << other;
+        }
     }
 }
 

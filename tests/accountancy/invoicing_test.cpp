@@ -4,6 +4,7 @@
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/stock_routines.h"
 #include "platform/io/files.h"
+#include "platform/text/formats.h"
 #include "platform/text/xml.h"
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/lookups.h"
@@ -178,14 +179,16 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
               localized(QStringList{
                   "|||||", "Aangifte|07-03-2024 14:05:09|07-03-2024 14:55:09|0,83|50|Bakkerij Bol",
                   "Boekhouding|07-03-2024 15:05:09|07-03-2024 16:15:09|1,17|70|Bakkerij Bol",
-                  "|||Totaal uren : 2|Totaal minuten : 120|", "|||||",
+                  "|||Totaal uren : 2,00|Totaal minuten : 120|", "|||||",
                   "Aangifte|07-03-2024 17:05:09|07-03-2024 17:15:09|0,17|10|Visserij Vis",
-                  "|||Totaal uren : 0|Totaal minuten : 10|"}));
+                  "|||Totaal uren : 0,17|Totaal minuten : 10|"}));
 
     const QString base = folder.filePath("uren");
     for (auto [name, index] :
          {std::pair{"uren.xml", 1}, {"uren.html", 2}, {"uren", 3}, {"uren.txt", 4}}) {
         user.picksFile(folder.filePath(name), index);
+        user.reads("Het overzicht is geschreven naar " + folder.filePath(name)
+                   + (index == 3 ? ".XLS." : "."));
         click(form, "BitBtn3");
         // The first export starts in the save folder, the others where the last one went.
         if (index == 1) {
@@ -197,11 +200,17 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
     EXPECT_EQ(user.lastFileRequest.start, folder.path() + "/");
     EXPECT_EQ(user.opened.size(), 4);
     EXPECT_EQ(user.opened.value(2), QUrl::fromLocalFile(base + ".XLS"));
-    EXPECT_EQ(readSpreadsheet(base + ".XLS").value(0).mid(0, 3),
+    const QString dateFormat = shortDatePattern().replace(u'M', u'm');
+    const QStringList sheet = readSpreadsheet(base + ".XLS", CellFormats::Shown).value(0);
+    EXPECT_EQ(sheet.mid(0, 3),
               (QStringList{"Werkzaamheden|Start|Eind|Uren|Minuten", "Naam : Bakkerij Bol||||",
-                           "Aangifte|@2024-3-7 14:5:9|@2024-3-7 14:55:9|#0.833333|#50"}));
+                           "Aangifte|@2024-3-7 14:5:9[" + dateFormat
+                               + " hh:mm:ss]|@2024-3-7 "
+                                 "14:55:9["
+                               + dateFormat + " hh:mm:ss]|#0.833333[0.00]|#50"}));
+    EXPECT_EQ(sheet.last(), "|||#2.16667[\"Totaal uren : \"0.00]|#130[\"Totaal minuten : \"0]");
     EXPECT_THAT(readTextFile(base + ".txt"),
-                HasText("\t\t\tTotaal uren : 2\tTotaal minuten : 130"));
+                HasText("\t\t\tTotaal uren : " + localized("2,17") + "\tTotaal minuten : 130"));
     EXPECT_THAT(readFile(base + ".html"), HasText("<td>Boekhouding</td>"));
     const auto xml = parseXml(readFile(base + ".xml"), "uren");
     EXPECT_EQ(textOf(xml.select_node("/grid/group/row/cell[@column='Minuten']").node()), "50");
@@ -211,6 +220,13 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
     click(form, "BitBtn3");
     EXPECT_EQ(user.opened.size(), 4);
     EXPECT_FALSE(QFile::exists(folder.filePath("uren.pdf")));
+
+    // Where no program opens it, the user still learns where it went, once.
+    user.hasPrograms = false;
+    user.picksFile(folder.filePath("kopie.xls"), 3);
+    user.reads("Er is geen programma gevonden om dit te openen: " + folder.filePath("kopie.xls"));
+    click(form, "BitBtn3");
+    EXPECT_TRUE(QFile::exists(folder.filePath("kopie.xls")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "accountancy/key_figures.h"
 #include "accountancy/settings_files.h"
 #include "host/routines/database_routines.h"
 #include "platform/io/files.h"
@@ -84,6 +85,29 @@ TEST_F(Demo, HasAnOfficeWhoseClientsWorkWaitsToBeInvoiced)
     const int lastYear = QDate::currentDate().year() - 1;
     EXPECT_EQ(period.from, QDate(lastYear, 1, 1));
     EXPECT_EQ(period.to, QDate(lastYear, 12, 31));
+}
+
+TEST_F(Demo, ReportsTheInterestOfItsLoanApartFromTheOperatingCosts)
+{
+    ASSERT_EQ(QProcess::execute(builtFile("bin/kzodemo"), {"--data", folder.path()}), 0);
+    open("demo");
+    accountancy::IniFile program(folder.filePath("program/Wintral.ini"));
+    ASSERT_TRUE(program.load());
+    accountancy::ProgramSettings settings;
+    settings.readFrom(program);
+    accountancy::KeyFigures figures;
+    figures.compute({settings.from, settings.to}, settings.prefixes);
+
+    const auto booked = [&](const QString& codes) {
+        return db()
+            .queryValue("select sum(FAMOUNT) from TRANSACT join ACCOUNT using (WACCOUNTID)"
+                        " where SACCOUNTCODE similar to ? and DDATE between ? and ?",
+                        {codes, settings.from, settings.to})
+            .toDouble();
+    };
+    EXPECT_GT(booked("9%"), 0);
+    EXPECT_DOUBLE_EQ(figures.ResultsThisyear.Intrest, booked("9%"));
+    EXPECT_DOUBLE_EQ(figures.ResultsThisyear.OperationCost, booked("[456]%"));
 }
 
 TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)

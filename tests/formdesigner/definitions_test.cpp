@@ -109,6 +109,11 @@ TEST_F(Definitions, ATableWhoseDerivedNamesAreTooLongIsRefusedBeforeAnythingIsMa
               "De tabelnaam " + longest + "5 is te lang: de sleutel FK_" + longest
                   + "5_REF zou langer worden dan 31 tekens. Een tabelnaam mag hier hoogstens 24"
                     " tekens hebben."},
+             // Longer than any name may be: still told how long it may be.
+             {longest + "56789012", false,
+              "De tabelnaam " + longest + "56789012 is te lang: de sleutel FK_" + longest
+                  + "56789012_REF zou langer worden dan 31 tekens. Een tabelnaam mag hier"
+                    " hoogstens 24 tekens hebben."},
              {"Y2345678901234567890123", true, ""},
              {"Y23456789012345678901234", true,
               "De tabelnaam Y23456789012345678901234 is te lang: de generator"
@@ -248,6 +253,28 @@ TEST_F(Definitions, APanelFileIsMadeOfThePostedTypeAndNoTypeIsSaid)
 
 namespace kzo::formdesigner {
 namespace {
+
+TEST_F(Definitions, ASearchTypeNameInUseIsRefused)
+{
+    defineSearch("STOCKS", "select s.* from STOCK s", {{.SColumnOrigen = "s.SSTOCKCODE"}});
+    defineSearch("OTHER", "select s.* from STOCK s", {{.SColumnOrigen = "s.SDESCRIPTION"}});
+    user.inWindow("Zoekschermen ontwerpen", [&](QDialog& window) {
+        clickCell(window, "DBGrid1", 1);
+        type(window, "DBEdit1", "STOCKS ");
+        user.reads("Er is al een zoekscherm met de naam STOCKS.");
+        click(window, "BPostType");
+        click(window, "BCancelType");
+        click(window, "BAddType");
+        type(window, "DBEdit1", "OTHER");
+        user.reads("Er is al een zoekscherm met de naam OTHER.");
+        click(window, "BPostType");
+        click(window, "BCancelType");
+    });
+    TDesignSearch().showModal();
+    EXPECT_EQ(
+        select("select SFORMNAME, SCOLUMNORIGEN from KZO_SEARCH_FIELDS order by 1, 2"),
+        (QStringList{"OTHER|SQL", "OTHER|s.SDESCRIPTION", "STOCKS|SQL", "STOCKS|s.SSTOCKCODE"}));
+}
 
 TEST_F(Definitions, SavingASearchLayoutNeverReplacesARowOfAnotherType)
 {

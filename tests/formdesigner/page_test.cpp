@@ -158,9 +158,23 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
     EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
               QStringList{"300"});
 
-    // Without its table a form cannot keep what was typed, and says so.
+    // A check box left as it was has nothing to keep either; a ticked one has.
+    db().execute("alter table XCONTACT drop BVIP");
+    page->send("EDIT=" + QString::number(debtor));
+    type(screen, "FCREDIT", "310");
+    page->send("POST=" + QString::number(debtor));
+    EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
+              QStringList{"310"});
+    click(screen, "BVIP");
+    EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
+              "Het veld BVIP van formulier CONTACT heeft geen kolom in tabel XCONTACT; wat daar"
+              " is ingevuld, is niet opgeslagen.");
+
+    // Without its table a form cannot keep what was typed, and says so; its defaults and a box
+    // left as it was are nothing typed.
     db().execute("drop table XCONTACT");
     page->send("EDIT=" + QString::number(debtor));
+    page->send("POST=" + QString::number(debtor));
     type(screen, "SCONTACT", "Weg");
     EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
               "Tabel XCONTACT van formulier CONTACT bestaat niet; wat daar is ingevuld, is niet"

@@ -68,6 +68,38 @@ TEST(EditForm, NamesTheFirstMissingPartAndRefusesNamesThatAreNoIdentifiers)
               "De gekoppelde sleutel \"W) references X(W\" is geen geldige naam in de database.");
 }
 
+TEST(EditForm, SaysHowLongItsTableNameMayBeAfterTheStrictestNameMadeFromIt)
+{
+    struct Case {
+        QString table;
+        QString key;
+        bool makesForeignKey;
+        QString generator;
+        QString error;
+    };
+    const QString thirty = "T23456789012345678901234567890";
+    const QString twentyEight = thirty.left(28);
+    const QString handTyped = "WABCDEFGHIJKLMNOPQRSTUVWXYZ_ID";
+    for (const auto& [table, key, makesForeignKey, generator, error] : std::initializer_list<Case>{
+             // Its key PK_ would fit in 28, its foreign key only in 24.
+             {thirty, "W" + thirty + "_ID", true, "",
+              "De tabelnaam " + thirty + " is te lang: de sleutel FK_" + thirty
+                  + "_REF zou langer worden dan 31 tekens. Een tabelnaam mag hier hoogstens 24"
+                    " tekens hebben."},
+             // Without a master there is no foreign key, but the key column is made too.
+             {twentyEight, "W" + twentyEight + "_ID", false, "",
+              "De tabelnaam " + twentyEight + " is te lang: de primaire sleutel W" + twentyEight
+                  + "_ID zou langer worden dan 31 tekens. Een tabelnaam mag hier hoogstens 27"
+                    " tekens hebben."},
+             // A generator that only happens to hold the table's name is not made from it.
+             {"A", handTyped, true, "GEN_" + handTyped.left(30),
+              "De naam van de generator GEN_" + handTyped.left(30) + " heeft meer dan 31 tekens."},
+             {"A", handTyped, true, "", ""}}) {
+        const EditFormDefinition form{.STABLE = table, .SPRIMARYKEY = key};
+        EXPECT_EQ(tooLongName(form, true, makesForeignKey, generator), error) << table;
+    }
+}
+
 TEST(NewColumn, TakesItsTypeFromTheListAndNeedsNumbersForItsSize)
 {
     struct Case {

@@ -1,10 +1,13 @@
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
+#include "host/routines/registry_routines.h"
 #include "host/routines/stock_routines.h"
 #include "host/routines/string_routines.h"
 #include "host/routines/table_routines.h"
 #include "tests/support/test_administration.h"
+
+#include <QMainWindow>
 
 namespace kzo {
 namespace {
@@ -87,6 +90,25 @@ TEST_F(Routines, CountriesGroupsAndAccountsAreFoundBeforeTheyAreAdded)
     EXPECT_EQ(link->AccountList().getAccountFullDescription(ledger), "8000-010 Omzet");
     EXPECT_EQ(link->AccountList().getAccount("1520")->taxKind, TaxKind::Purchases);
     EXPECT_EQ(Host::GetPeriodStartDate(14), QDate(2024, 1, 1));
+}
+
+TEST_F(Routines, AWindowWithoutAStoredPlaceOpensOverTheMainWindow)
+{
+    QMainWindow main;
+    main.setGeometry(100, 80, 500, 400);
+    main.show();
+    // Plug-ins own their windows by the host's application object, which is never shown.
+    QWidget application;
+    QWidget window(&application, Qt::Window);
+    window.resize(200, 150);
+    TDatabaseRegistyRoutines::ReadFormPos(window, "Venster");
+    EXPECT_EQ(window.frameGeometry().center(), main.frameGeometry().center());
+
+    window.move(50, 60);
+    TDatabaseRegistyRoutines::WriteFormPos(window, "Venster");
+    QWidget again(nullptr, Qt::Window);
+    TDatabaseRegistyRoutines::ReadFormPos(again, "Venster");
+    EXPECT_EQ(again.pos(), QPoint(50, 60));
 }
 
 TEST(StringRoutines, IncrementKeepsTheWidth)

@@ -156,6 +156,13 @@ TEST_F(HostApp, ADocumentIsEnteredWithItsAddressAndLines)
                 picks(user, "artikel", "BOUT");
                 click(screen, "bAddLine");
             }
+            // A quantity and a price show all four of their decimals, as in every screen.
+            const auto shown = [](const char* number, int places) {
+                return formatNumber(Decimal(number), places);
+            };
+            EXPECT_EQ(rowsOf(screen, "gridLines").value(1),
+                      "BOUT|Bout|" + shown("1", 4) + "|" + shown("10", 4) + "|" + shown("10", 2)
+                          + "|" + shown("2.1", 2));
             typeInCell(screen, "gridLines", 1, 2, formatNumber(Decimal("2.5")));
             save(screen);
         },

@@ -116,7 +116,36 @@ TEST_F(Analysing, ExportsHoldTheGroupsAndEscapeTheirValues)
     EXPECT_EQ(textOf(xml.select_node("/grid/footer/cell[4]").node()), "Som 9");
     EXPECT_EQ(readSpreadsheet(exported(ExportFormat::Excel)).value(0),
               (QStringList{"Naam|Dag|Tijd|Prijs", "Dag : februari 2024|||",
-                           "<a>\"|@2024-2-1 0:0:0|@0-0-0 10:0:0|#9", "|||Som 9", "|||Som 9"}));
+                           "<a>\"|@2024-2-1 0:0:0|@0-0-0 10:0:0|#9", "|||#9", "|||#9"}));
+}
+
+TEST_F(Analysing, AWorkbookShowsEveryCellAsTheGridDoes)
+{
+    connection.execute("update ITEM set WEIGHT = 0.83333333 where ID = 1");
+    items.open("select * from ITEM order by ID");
+    AnalysisGrid weights(
+        "weights", items,
+        {{"Naam", "NAME"},
+         {"Dag", "SEEN", ShowAs::Date},
+         {"Gezien", "SEEN"},
+         {"Tijd", "SEEN", ShowAs::Time},
+         {.title = "Prijs", .column = "PRICE", .sumLabel = "Som \"x\" "},
+         {.title = "Uren", .column = "WEIGHT", .places = 2, .sumLabel = "Uren : ", .sumPlaces = 2},
+         {"Eerste", "ID", ShowAs::CheckBox}});
+    weights.filterOnly("Naam", "b");
+    exportGrid(weights.analysis(), ExportFormat::Excel, folder.filePath("weights.xls"));
+
+    const QString box = "[\"\u2611\";;\"\u2610\"]";
+    EXPECT_EQ(readSpreadsheet(folder.filePath("weights.xls"), CellFormats::Shown).value(0),
+              (QStringList{"Naam|Dag|Gezien|Tijd|Prijs|Uren|Eerste",
+                           "b|@2024-3-7 0:0:0[dd-mm-yyyy]|@2024-3-7 9:30:0[dd-mm-yyyy hh:mm:ss]|"
+                           "@0-0-0 9:30:0[hh:mm:ss]|#10.4[0.00]|#0.833333[0.00]|#1"
+                               + box,
+                           "b|@2024-2-20 0:0:0[dd-mm-yyyy]|@2024-2-20 11:0:0[dd-mm-yyyy hh:mm:ss]|"
+                           "@0-0-0 11:0:0[hh:mm:ss]|#100.4[0.00]||#0"
+                               + box,
+                           "||||#110.8[\"Som \"\\\"\"x\"\\\"\" \"0]|#0.833333[\"Uren : \"0.00]|"}));
+    EXPECT_EQ(textOf(weights, "sum:Uren"), "Uren : 0,83");
 }
 
 TEST_F(Analysing, AWorkbookGoesOnPastAFullSheetAndAFullRecord)

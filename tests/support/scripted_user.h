@@ -29,8 +29,9 @@ public:
     QDateTime clock{{2024, 3, 7}, {14, 5, 9}}; // moves only by sleeping
     std::function<void()> whileSleeping;
     std::chrono::milliseconds slept{0};
-    QStringList messages; // every text shown, in full
-    QList<QUrl> opened;
+    QStringList messages;    // every text shown, in full
+    QList<QUrl> opened;      // also what no program took
+    bool hasPrograms = true; // false: no program takes what is opened
     FileRequest lastFileRequest;
 
     ModalResult ask(const QString& text, MessageType type, Buttons buttons) override;
@@ -39,7 +40,11 @@ public:
     std::optional<FileChoice> chooseFileToOpen(const FileRequest& request) override;
     std::optional<FileChoice> chooseFileToSave(const FileRequest& request) override;
     ModalResult showModal(QDialog& dialog) override;
-    void open(const QUrl& address) override { opened.append(address); }
+    bool launch(const QUrl& address) override
+    {
+        opened.append(address);
+        return hasPrograms;
+    }
     void sleep(std::chrono::milliseconds time) override;
     QDateTime now() override { return clock; }
     std::chrono::milliseconds ticks() override;

@@ -12,22 +12,30 @@ namespace {
 constexpr char reader[] = R"(
 import json, sys, xlrd
 
+def format_of(cell):
+    shown = book.format_map[book.xf_list[cell.xf_index].format_key].format_str
+    return '' if not formats or shown == 'General' else '[%s]' % shown
+
 def text(cell):
     if cell.ctype == xlrd.XL_CELL_DATE:
-        return '@%d-%d-%d %d:%d:%d' % xlrd.xldate_as_tuple(cell.value, 0)
-    return '#%g' % cell.value if cell.ctype == xlrd.XL_CELL_NUMBER else cell.value
+        return '@%d-%d-%d %d:%d:%d' % xlrd.xldate_as_tuple(cell.value, 0) + format_of(cell)
+    if cell.ctype == xlrd.XL_CELL_NUMBER:
+        return '#%g' % cell.value + format_of(cell)
+    return cell.value
 
-book = xlrd.open_workbook(sys.argv[1], logfile=sys.stderr)
+formats = sys.argv[2] == 'shown'
+book = xlrd.open_workbook(sys.argv[1], logfile=sys.stderr, formatting_info=True)
 assert book.biff_version == 80
 print(json.dumps([['|'.join(map(text, row)) for row in s.get_rows()] for s in book.sheets()]))
 )";
 
 } // namespace
 
-QList<QStringList> readSpreadsheet(const QString& path)
+QList<QStringList> readSpreadsheet(const QString& path, CellFormats formats)
 {
     QProcess python;
-    python.start("/usr/bin/python3", {"-c", reader, path});
+    python.start("/usr/bin/python3",
+                 {"-c", reader, path, formats == CellFormats::Shown ? "shown" : "left"});
     python.waitForFinished(-1);
     if (const QByteArray complaint = python.readAllStandardError(); !complaint.isEmpty())
         throw Error(complaint);

@@ -80,6 +80,32 @@ TEST_F(ProductListTest, WritesALineForEachItemOfTheShopsList)
     EXPECT_THAT(notes.lines.join("\n"), HasText("A B overgeslagen"));
 }
 
+TEST_F(ProductListTest, APriceComesFromTheAgreementAndTheStockLessWhatIsUnposted)
+{
+    const int bel =
+        addItem("BEL", "Fietsbel", {{"FSELLINGPRICE1", Decimal("4.5")}, {"FQTYONHAND", 10}});
+    const int slot =
+        addItem("SLOT", "Ringslot", {{"FSELLINGPRICE1", Decimal(3)}, {"FQTYONHAND", 1}});
+    addToShop(bel);
+    addToShop(slot);
+    addDocuments(bel);
+    addDocuments(slot);
+    // Of two general agreements the older counts; another debtor's own counts for nobody else.
+    const int other = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Piet");
+    for (const auto& [account, item, price] :
+         {std::tuple{Value(), bel, "4"}, {Value(), bel, "3.5"}, {Value(other), slot, "1"}}) {
+        db().execute("insert into PRICE_AGREEMENT (WPRICEID, WACCOUNTID, WSTOCKID, FPRICE1)"
+                     " values (gen_id(GEN_PRICE_ID, 1), ?, ?, ?)",
+                     {account, item, Decimal(price)});
+    }
+
+    QStringList prices;
+    for (const QString& line : lines().mid(1))
+        prices.append(line.section(u';', 0, 0) + ' ' + line.section(u';', 2, 2) + ' '
+                      + line.section(u';', 4, 4));
+    EXPECT_EQ(prices, (QStringList{"BEL 4.00 12.00", "SLOT 3.00 3.00"}));
+}
+
 TEST_F(ProductListTest, SendsTheImagesListAndArchiveAndAsksTheShopToReplaceItsList)
 {
     const int bel = addItem("BEL", "Fietsbel");

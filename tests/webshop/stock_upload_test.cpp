@@ -47,6 +47,20 @@ protected:
     HttpClient client;
 };
 
+TEST_F(StockUpload, TakesWhatUnpostedInvoicesPurchasesAndQuotesHold)
+{
+    const int bel = addItem("BEL", "Fietsbel");
+    const int slot = addItem("SLOT", "Ringslot");
+    addToShop(bel);
+    addToShop(slot);
+    addDocuments(bel);
+    db().execute("update STOCK set FQTYONHAND = 10");
+    upload();
+    EXPECT_EQ(sent(), (QStringList{"BEL=12", "SLOT=10"}));
+    EXPECT_TRUE(log.lines.contains("BEL Total=12: Current=10- Inv=2+ Pur=5- Quo=1:"))
+        << log.lines.join("\n").toStdString();
+}
+
 TEST_F(StockUpload, TheTriggersLogEveryItemWhoseStockMayHaveChanged)
 {
     EXPECT_EQ(log.lines, QStringList());

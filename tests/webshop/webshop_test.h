@@ -1,6 +1,8 @@
 // The built Morvane.kz5 on an administration with stock items, and the shop's list.
 #pragma once
 
+#include "host/routines/debtor_creditor_routines.h"
+#include "host/routines/document_routines.h"
 #include "host/routines/stock_routines.h"
 #include "tests/support/controls.h"
 #include "tests/support/test_administration.h"
@@ -21,6 +23,24 @@ protected:
         db().execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED, SEXPORTNAME)"
                      " values (gen_id(GEN_CATALYN, 1), ?, 1, 'MORVANE')",
                      {item});
+    }
+
+    // Documents with a line of the item: unposted, an invoice of 2, a purchase of 5 and a quote of
+    // 1, which count, and a credit note of 50 and a posted invoice of 100, which do not.
+    void addDocuments(int item)
+    {
+        const int debtor = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Jan");
+        for (const auto& [type, quantity, posted] : {std::tuple{DocumentType::Invoice, 2, false},
+                                                     {DocumentType::Purchase, 5, false},
+                                                     {DocumentType::Quote, 1, false},
+                                                     {DocumentType::CreditNote, 50, false},
+                                                     {DocumentType::Invoice, 100, true}}) {
+            const int document = TDataBaseDocumentRoutines::AddDocument(type, debtor, "");
+            TDataBaseDocumentRoutines::AddDocLineStock(document, item, 4, Decimal(quantity),
+                                                       Decimal(1));
+            db().execute("update DOCHEAD set BPOSTED = ? where WDOCID = ?",
+                         {int(posted), document});
+        }
     }
 
     QStringList inShop()

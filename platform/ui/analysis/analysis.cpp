@@ -259,14 +259,23 @@ QString Analysis::text(int row, int column) const
     const Value cell = value(row, column);
     if (!cell.isNumber())
         return cell.toText();
-    const std::optional<int> places = columns_[column].places;
-    return places ? formatNumber(cell.toDecimal(), *places) : displayText(cell, source(column));
+    const std::optional<int> places = placesShown(column);
+    return places ? formatNumber(cell.toDecimal(), *places) : cell.toText();
+}
+
+std::optional<int> Analysis::placesShown(int column) const
+{
+    if (const std::optional<int> places = columns_[column].places)
+        return places;
+    return kzo::placesShown(source(column));
 }
 
 QString Analysis::sumText(const Group& group, int column) const
 {
-    const QString& label = columns_[column].sumLabel;
-    return label.isEmpty() ? QString() : label + formatNumber(group.sums.value(column), 0);
+    const AnalysisColumn& shown = columns_[column];
+    return shown.sumLabel.isEmpty()
+               ? QString()
+               : shown.sumLabel + formatNumber(group.sums.value(column), shown.sumPlaces);
 }
 
 } // namespace kzo

@@ -26,7 +26,8 @@ struct AnalysisColumn {
     LookupList lookup;
     std::optional<int> places; // decimals shown
     Grouping grouping = Grouping::ByValue;
-    QString sumLabel; // gives the column a sum in every footer: this text and a whole number
+    QString sumLabel;  // gives the column a sum in every footer: this text and the sum
+    int sumPlaces = 0; // the decimals of the sum
     bool isHidden = false;
     bool isReadOnly = false;
 };
@@ -72,6 +73,8 @@ public:
     // What the cell stands for: the name behind an id, the date of a moment, and so on.
     Value value(int row, int column) const;
     QString text(int row, int column) const;
+    // The decimals that the column's numbers are shown with; none when each shows those it has.
+    std::optional<int> placesShown(int column) const;
     QString sumText(const Group& group, int column) const;
 
 private:

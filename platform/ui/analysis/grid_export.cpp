@@ -2,6 +2,7 @@
 
 #include "platform/io/files.h"
 #include "platform/text/ansi.h"
+#include "platform/text/formats.h"
 #include "platform/text/lines.h"
 #include "platform/text/xml.h"
 #include "platform/ui/analysis/xls_workbook.h"
@@ -19,6 +20,7 @@ struct ExportLine {
     int depth;
     QStringList texts;
     QList<Value> values;
+    const Analysis::Group* sums = nullptr; // of a footer
 };
 using LineWriter = std::function<void(const ExportLine&)>;
 
@@ -44,7 +46,7 @@ void forEachLine(const Analysis& grid, const LineWriter& write)
 {
     const QList<int> columns = shownColumns(grid);
     const auto writeFooter = [&](const Analysis::Group& group, int depth) {
-        ExportLine line{Kind::Footer, depth};
+        ExportLine line{Kind::Footer, depth, {}, {}, &group};
         for (const int column : columns) {
             const QString sum = grid.sumText(group, column);
             line.texts.append(sum);
@@ -133,12 +135,65 @@ QByteArray asHtml(const Analysis& grid)
     return readResource("platform/ui/analysis/grid_export.html").arg(rows).toUtf8();
 }
 
+// Excel's number formats are written as in English; the office suite shows them in its own.
+QString decimalsFormat(int places)
+{
+    return places > 0 ? "0." + QString(places, u'0') : "0";
+}
+
+QString quotedFormat(const QString& text)
+{
+    return u'"' + QString(text).replace("\"", "\"\\\"\"") + u'"';
+}
+
+QString dateFormat()
+{
+    return shortDatePattern().replace(u'M', u'm');
+}
+
+// The cell as the grid shows it: with the same decimals, and a check box as a ticked or empty box.
+XlsWorkbook::Cell excelCell(const Analysis& grid, int column, const Value& value,
+                            const QString& text)
+{
+    constexpr char timeFormat[] = "hh:mm:ss";
+    const QString ticked(u'\u2611'), unticked(u'\u2610');
+    if (grid.columns()[column].showAs == ShowAs::CheckBox)
+        return {int(isTrue(text)), quotedFormat(ticked) + ";;" + quotedFormat(unticked), ticked};
+    if (value.isNumber()) {
+        const std::optional<int> places = grid.placesShown(column);
+        return {value, places ? decimalsFormat(*places) : QString(), text};
+    }
+    if (value.holds<QTime>())
+        return {value, timeFormat, text};
+    if (value.holds<QDate>() || (value.holds<Value::Timestamp>() && value.toTime() == QTime(0, 0)))
+        return {value, dateFormat(), text};
+    if (value.holds<Value::Timestamp>())
+        return {value, dateFormat() + u' ' + timeFormat, text};
+    return {value, {}, text};
+}
+
 QByteArray asExcel(const Analysis& grid)
 {
     using enum XlsWorkbook::Weight;
+    const QList<int> columns = shownColumns(grid);
     XlsWorkbook workbook(titlesOf(grid));
     forEachLine(grid, [&](const ExportLine& line) {
-        workbook.addRow(line.values, line.kind == Kind::Record ? Normal : Bold);
+        if (line.kind == Kind::Heading)
+            return workbook.addRow(line.values, Bold);
+        QList<XlsWorkbook::Cell> cells;
+        for (int shown = 0; shown < columns.size(); ++shown) {
+            const AnalysisColumn& column = grid.columns()[columns[shown]];
+            if (line.kind == Kind::Record)
+                cells.append(
+                    excelCell(grid, columns[shown], line.values[shown], line.texts[shown]));
+            else if (!column.sumLabel.isEmpty())
+                cells.append({line.sums->sums.value(columns[shown]),
+                              quotedFormat(column.sumLabel) + decimalsFormat(column.sumPlaces),
+                              line.texts[shown]});
+            else
+                cells.append(XlsWorkbook::Cell{});
+        }
+        workbook.addFormattedRow(cells, line.kind == Kind::Record ? Normal : Bold);
     });
     return workbook.toBytes();
 }

@@ -20,6 +20,7 @@ enum RecordType : quint16 {
     CodePage = 0x42,
     Window1 = 0x3D,
     Font = 0x31,
+    Format = 0x41E,
     Xf = 0xE0,
     Style = 0x293,
     BoundSheet = 0x85,
@@ -32,8 +33,10 @@ enum RecordType : quint16 {
     Window2 = 0x23E,
 };
 
-// Fifteen style formats come first, as Excel demands.
-enum CellFormat : quint16 { Plain = 15, Bold, AsDate, AsTime, AsMoment };
+// Fifteen style formats come first, as Excel demands; the cells' own follow.
+constexpr int firstCellStyle = 15;
+enum BuiltInFormat { General = 0, Date = 14, Time = 21, Moment = 22 };
+constexpr int firstOwnFormat = 164;
 
 constexpr int rowsPerSheet = 65536;
 constexpr int longestRecord = 8224;
@@ -87,22 +90,12 @@ QByteArray font(int weight)
                   words({tenPoints, 0, automaticColour, weight, 0, 0, 0}) + shortText("Arial"));
 }
 
-QByteArray format(int font, int numberFormat, bool isStyle = false)
+QByteArray cellStyle(int font, int numberFormat, bool isStyle = false)
 {
-    constexpr int lockedStyle = 0xFFF5, lockedCell = 1, bottomAligned = 0x20, ownFont = 0x0C00,
-                  defaultColours = 0x20C0;
+    constexpr int lockedStyle = 0xFFF5, lockedCell = 1, bottomAligned = 0x20,
+                  ownFontAndFormat = 0x0C00, defaultColours = 0x20C0;
     return record(Xf, words({font, numberFormat, isStyle ? lockedStyle : lockedCell, bottomAligned,
-                             isStyle ? 0 : ownFont, 0, 0, 0, 0, defaultColours}));
-}
-
-QByteArray fontsAndFormats()
-{
-    constexpr int normal = 400, bold = 700, builtInNormalStyle = 0x8000, noOutline = 0xFF00;
-    constexpr int general = 0, date = 14, time = 21, moment = 22; // built-in number formats
-    return font(normal) + font(bold) + font(normal).repeated(2)
-           + format(0, general, true).repeated(Plain) + format(0, general) + format(1, general)
-           + format(0, date) + format(0, time) + format(0, moment)
-           + record(Style, words({builtInNormalStyle, noOutline}));
+                             isStyle ? 0 : ownFontAndFormat, 0, 0, 0, 0, defaultColours}));
 }
 
 // A text that runs past the end of a record goes on in the next, after a repeat of its flag.
@@ -133,16 +126,15 @@ QByteArray sharedTexts(const QStringList& texts, int uses)
 }
 
 // Days since Excel's epoch, with the time as the fraction.
-std::pair<double, CellFormat> numberOf(const Value& value)
+std::pair<double, BuiltInFormat> numberOf(const Value& value)
 {
     constexpr double dayInMilliseconds = 24 * 60 * 60 * 1000;
     if (value.isNumber())
-        return {value.toDouble(), Plain};
+        return {value.toDouble(), General};
     const double fraction = value.toTime().msecsSinceStartOfDay() / dayInMilliseconds;
     if (value.holds<QTime>())
-        return {fraction, AsTime};
-    return {QDate(1899, 12, 30).daysTo(value.toDate()) + fraction,
-            fraction > 0 ? AsMoment : AsDate};
+        return {fraction, Time};
+    return {QDate(1899, 12, 30).daysTo(value.toDate()) + fraction, fraction > 0 ? Moment : Date};
 }
 
 QByteArray inCompoundFile(const QByteArray& workbook)
@@ -165,6 +157,7 @@ QByteArray inCompoundFile(const QByteArray& workbook)
 XlsWorkbook::XlsWorkbook(const QStringList& titles)
     : titles_(titles.begin(), titles.end()), widths_(titles.size())
 {
+    styleOf(General, Weight::Normal);
     startSheet();
 }
 
@@ -176,29 +169,72 @@ void XlsWorkbook::startSheet()
 
 void XlsWorkbook::addRow(const QList<Value>& cells, Weight weight)
 {
+    addFormattedRow(QList<Cell>(cells.begin(), cells.end()), weight);
+}
+
+void XlsWorkbook::addFormattedRow(const QList<Cell>& cells, Weight weight)
+{
     if (sheets_.last().rows == rowsPerSheet)
         startSheet();
     for (int column = 0; column < cells.size(); ++column) {
-        if (!cells[column].isNull())
+        if (!cells[column].value.isNull())
             addCell(column, cells[column], weight);
     }
     ++sheets_.last().rows;
 }
 
-void XlsWorkbook::addCell(int column, const Value& value, Weight weight)
+void XlsWorkbook::addCell(int column, const Cell& cell, Weight weight)
 {
     Sheet& sheet = sheets_.last();
+    const Value& value = cell.value;
     const QByteArray place = words({sheet.rows, column});
     const QString text = firstUnits(value.toText(), longestText);
-    widths_[column] = std::max<int>(widths_[column], text.size());
+    widths_[column] =
+        std::max<int>(widths_[column], cell.shown.isEmpty() ? text.size() : cell.shown.size());
     if (value.holds<QString>() || value.holds<QByteArray>()) {
-        sheet.cells += record(LabelSst, place + words({weight == Weight::Bold ? Bold : Plain})
+        sheet.cells += record(LabelSst, place + words({styleOf(General, weight)})
                                             + littleEndian<qint32>(textNumber(text)));
         return;
     }
-    const auto [number, format] = numberOf(value);
-    sheet.cells +=
-        record(Number, place + words({format}) + littleEndian(std::bit_cast<quint64>(number)));
+    const auto [number, kind] = numberOf(value);
+    const int format = cell.format.isEmpty() ? kind : numberFormatOf(cell.format);
+    sheet.cells += record(Number, place + words({styleOf(format, weight)})
+                                      + littleEndian(std::bit_cast<quint64>(number)));
+}
+
+int XlsWorkbook::numberFormatOf(const QString& format)
+{
+    qsizetype number = formats_.indexOf(format);
+    if (number < 0) {
+        number = formats_.size();
+        formats_.append(format);
+    }
+    return firstOwnFormat + int(number);
+}
+
+int XlsWorkbook::styleOf(int numberFormat, Weight weight)
+{
+    const std::pair style{numberFormat, weight == Weight::Bold ? 1 : 0};
+    if (!styleNumbers_.contains(style)) {
+        styleNumbers_.insert(style, firstCellStyle + int(styles_.size()));
+        styles_.append(style);
+    }
+    return styleNumbers_[style];
+}
+
+QByteArray XlsWorkbook::formatsAndStyles() const
+{
+    constexpr int normal = 400, bold = 700, builtInNormalStyle = 0x8000, noOutline = 0xFF00;
+    QByteArray records = font(normal) + font(bold) + font(normal).repeated(2);
+    for (int number = 0; number < formats_.size(); ++number) {
+        const QString& format = formats_[number];
+        records += record(Format, words({firstOwnFormat + number, int(format.size())})
+                                      + wideCharacters + utf16(format));
+    }
+    records += cellStyle(0, General, true).repeated(firstCellStyle);
+    for (const auto& [numberFormat, font] : styles_)
+        records += cellStyle(font, numberFormat);
+    return records + record(Style, words({builtInNormalStyle, noOutline}));
 }
 
 int XlsWorkbook::textNumber(const QString& text)
@@ -218,7 +254,7 @@ QByteArray XlsWorkbook::sheetStream(const Sheet& sheet) const
     QByteArray stream = beginning(worksheet);
     for (int column = 0; column < widths_.size(); ++column) {
         const int width = (std::min(widths_[column], widestColumn) + margin) * unitsPerCharacter;
-        stream += record(ColInfo, words({column, column, width, Plain, 0, 0}));
+        stream += record(ColInfo, words({column, column, width, firstCellStyle, 0, 0}));
     }
     return stream
            + record(Dimensions, littleEndian<qint32>(0) + littleEndian<qint32>(sheet.rows)
@@ -235,7 +271,7 @@ QByteArray XlsWorkbook::globals(const QList<QByteArray>& sheets) const
     const QByteArray head =
         beginning(workbook) + record(CodePage, words({utf16CodePage}))
         + record(Window1, words({0, 0, width, height, barsAndTabs, 0, 0, 1, tabsShare}))
-        + fontsAndFormats();
+        + formatsAndStyles();
     const QByteArray tail = sharedTexts(texts_, textCells_) + record(Eof);
     const auto sheetList = [&](qsizetype position) {
         QByteArray list;

@@ -5,6 +5,7 @@
 #include "platform/db/value.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 namespace kzo {
@@ -13,10 +14,19 @@ class XlsWorkbook {
 public:
     enum class Weight { Normal, Bold };
 
+    struct Cell {
+        Value value;
+        // Excel's number format of a number, date or time, such as "0.00" or "\"Som \"0";
+        // empty for the general one of its kind.
+        QString format;
+        QString shown; // as the format writes it, for the column's width; empty for the value
+    };
+
     explicit XlsWorkbook(const QStringList& titles);
 
     // Numbers, dates and times keep their kind; a text is never taken for a formula.
     void addRow(const QList<Value>& cells, Weight weight = Weight::Normal);
+    void addFormattedRow(const QList<Cell>& cells, Weight weight = Weight::Normal);
     QByteArray toBytes() const;
 
 private:
@@ -26,8 +36,11 @@ private:
     };
 
     void startSheet();
-    void addCell(int column, const Value& value, Weight weight);
+    void addCell(int column, const Cell& cell, Weight weight);
     int textNumber(const QString& text);
+    int styleOf(int numberFormat, Weight weight);
+    int numberFormatOf(const QString& format);
+    QByteArray formatsAndStyles() const;
     QByteArray sheetStream(const Sheet& sheet) const;
     QByteArray globals(const QList<QByteArray>& sheets) const;
 
@@ -37,6 +50,9 @@ private:
     QStringList texts_;
     QHash<QString, int> textNumbers_;
     int textCells_ = 0;
+    QStringList formats_;               // of our own, numbered from the first free number
+    QList<std::pair<int, int>> styles_; // number format and font of each cell style
+    QMap<std::pair<int, int>, int> styleNumbers_;
 };
 
 } // namespace kzo

@@ -1,10 +1,12 @@
 // Charts of values that have a name: pies and bars.
 #include "platform/ui/charts/chart_parts.h"
+#include "platform/ui/guard.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCursor>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -118,47 +120,71 @@ QBarCategoryAxis* categoryAxis(const QStringList& categories)
     return axis;
 }
 
-constexpr double smallestMark = 6; // points
-
-// Writes each bar's value at its end.
+// Writes each bar's value at its end. Every mark stays inside the width of its own bar, so that
+// none covers another mark or a neighbouring bar: across a bar that is too narrow for it, smaller
+// when even that does not fit, and left out when nothing fits.
 class BarMarks : public QGraphicsItem {
 public:
-    BarMarks(QChart& chart, QList<QPointF> ends)
-        : QGraphicsItem(&chart), chart_(chart), ends_(std::move(ends))
+    BarMarks(QChart& chart, const QList<QPointF>& ends) : QGraphicsItem(&chart), chart_(chart)
     {
         setZValue(aboveSeries);
-        for (const QPointF end : ends_)
-            texts_.append(QLocale().toString(end.y() + 0.0, 'f', 1));
+        setFlag(ItemHasNoContents);
+        for (const QPointF end : ends) {
+            marks_.append({end, new QGraphicsSimpleTextItem(
+                                    QLocale().toString(end.y() + 0.0, 'f', 1), this)});
+        }
+        on(&chart, &QChart::plotAreaChanged, &chart, [this] { place(); });
     }
 
-    QRectF boundingRect() const override { return chart_.rect(); }
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        // A mark no wider than its bar, so that the marks of neighbouring bars never overlap.
-        const double barWidth = chart_.mapToPosition({1, 0}).x() - chart_.mapToPosition({0, 0}).x();
-        QFont font = painter->font();
-        for (const QString& text : texts_) {
-            const double width = QFontMetricsF(font).horizontalAdvance(text);
-            if (width > barWidth && barWidth > 0)
-                font.setPointSizeF(std::max(smallestMark, font.pointSizeF() * barWidth / width));
-        }
-        painter->setFont(font);
-        const QFontMetricsF metrics(font);
-        for (qsizetype index = 0; index < ends_.size(); ++index) {
-            const QPointF end = ends_[index];
-            const QString& text = texts_[index];
-            painter->drawText(chart_.mapToPosition(end)
-                                  + QPointF(-metrics.horizontalAdvance(text) / 2,
-                                            end.y() < 0 ? metrics.ascent() : -metrics.descent()),
-                              text);
-        }
-    }
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
 private:
+    struct Mark {
+        QPointF end;
+        QGraphicsSimpleTextItem* text;
+    };
+
+    void place()
+    {
+        constexpr double readable = 7.5, smallest = 6, gap = 2; // points, points, pixels
+        const double room =
+            chart_.mapToPosition({1, 0}).x() - chart_.mapToPosition({0, 0}).x() - 2 * gap;
+        QFont font = chart_.font();
+        double widest = 0;
+        for (const Mark& mark : marks_)
+            widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(mark.text->text()));
+        const double size = font.pointSizeF();
+        const double across = std::min(size, size * room / std::max(widest, 1.0));
+        const bool isUpright = across < readable;
+        const double along = std::min(size, size * room / QFontMetricsF(font).height());
+        font.setPointSizeF(isUpright ? along : across);
+        for (const Mark& mark : marks_) {
+            mark.text->setVisible(room > 0 && font.pointSizeF() >= smallest);
+            mark.text->setFont(font);
+            mark.text->setRotation(isUpright ? -90 : 0);
+            mark.text->setPos(0, 0);
+            const QRectF shape = mark.text->mapRectToParent(mark.text->boundingRect());
+            const QPointF end = chart_.mapToPosition(mark.end);
+            const QPointF base = chart_.mapToPosition({mark.end.x(), 0});
+            const bool isDown = mark.end.y() < 0;
+            QRectF place(QPointF(end.x() - shape.width() / 2,
+                                 isDown ? end.y() + gap : end.y() - gap - shape.height()),
+                         shape.size());
+            // Where the plot has no room beyond the bar's end, the mark goes inside it.
+            const bool lacksRoom = isDown ? place.bottom() > chart_.plotArea().bottom()
+                                          : place.top() < chart_.plotArea().top();
+            const bool isInside =
+                lacksRoom && std::abs(base.y() - end.y()) > shape.height() + 2 * gap;
+            if (isInside)
+                place.moveTop(isDown ? end.y() - gap - shape.height() : end.y() + gap);
+            mark.text->setBrush(isInside ? Qt::white : Qt::black);
+            mark.text->setPos(place.topLeft() - shape.topLeft());
+        }
+    }
+
     QChart& chart_;
-    QList<QPointF> ends_;
-    QStringList texts_; // the value of each end, as it is written
+    QList<Mark> marks_;
 };
 
 } // namespace
