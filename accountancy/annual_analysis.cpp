@@ -9,7 +9,16 @@ namespace {
 
 constexpr char bookings[] =
     " from TRANSACT join ACCOUNT on TRANSACT.WACCOUNTID = ACCOUNT.WACCOUNTID where ";
-constexpr char inPeriod[] = " cast(DDATE as date) between ? and ?";
+// The period is a range of the column itself, so that the engine can read only the period's lines
+// through its index; rangeOf gives its values.
+constexpr char inPeriod[] = " DDATE >= ? and DDATE < ?";
+
+// The days of the period, from its first to the end of its last.
+Params rangeOf(const Period& period)
+{
+    return {period.from, period.to.addDays(1)};
+}
+
 // The month of a booking, named by its first day a year earlier: so this year's months meet
 // those of last year moved forward one.
 constexpr char byMonthKey[] = "select extract(year from DDATE), extract(month from DDATE), ";
@@ -25,7 +34,7 @@ QList<MonthAmount> monthAmounts(const QString& sum, const QString& condition, co
     QList<MonthAmount> months;
     for (const Row& row : hostConnection().query(byMonthKey + sum + " as AMOUNT" + bookings
                                                      + condition + inPeriod + groupedByMonth,
-                                                 {period.from, period.to}))
+                                                 rangeOf(period)))
         months.append({QDate(row[0].toInt() - 1, row[1].toInt(), 1), row[2].toDecimal()});
     return months;
 }
@@ -113,7 +122,7 @@ private:
 Decimal sumOf(const QString& sum, const QString& condition, const Period& period)
 {
     return hostConnection()
-        .queryValue("select " + sum + bookings + condition + inPeriod, {period.from, period.to})
+        .queryValue("select " + sum + bookings + condition + inPeriod, rangeOf(period))
         .toDecimal();
 }
 
@@ -167,7 +176,7 @@ QList<ChartValue> monthSlices(MonthPie pie, const Period& period)
              QString("select extract(month from DDATE) as PERIOD, sum(-FAMOUNT) as AMOUNT")
                  + bookings + "ACCOUNT.BINCOMEEXPENSE = 1" + sales + " and" + inPeriod
                  + " group by 1 order by 1",
-             {period.from, period.to}))
+             rangeOf(period)))
         slices.append({row[0].toText(), row[1].toDouble()});
     return slices;
 }

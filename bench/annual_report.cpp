@@ -49,13 +49,7 @@ Decimal reportBarely(Connection& connection, const QString& folder)
 const Benchmark annualReport("annual-report", 2'000'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
-    Decimal turnover;
-    {
-        Transaction filling(connection);
-        turnover = addLedger(connection, rows);
-        filling.commit();
-    }
-    administration.countKeys();
+    const Decimal turnover = fillLedger(administration, rows);
     const QString templates = administration.link->GetLocalBaseDir() + "templates/";
     copyTemplate(templates);
 

@@ -16,13 +16,7 @@ const accountancy::Period year2024{{2024, 1, 1}, {2024, 12, 31}};
 const Benchmark keyFigures("key-figures", 6'000'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
-    Decimal turnover;
-    {
-        Transaction filling(connection);
-        turnover = addLedger(connection, rows);
-        filling.commit();
-    }
-    administration.countKeys();
+    const Decimal turnover = fillLedger(administration, rows);
     const accountancy::PrefixLists lists = accountancy::ProgramSettings().prefixes;
     accountancy::KeyFigures figures;
     for (int round = 0; round < time.rounds; ++round) {

@@ -20,8 +20,6 @@ struct Pair {
 constexpr Pair bookings[] = {{"D1", "8000"}, {"7000", "3000"}, {"4000", "1100"}, {"1100", "D1"},
                              {"3000", "C1"}, {"0200", "1400"}, {"D1", "8100"},   {"4100", "0800"}};
 
-} // namespace
-
 Decimal addLedger(Connection& connection, int lines)
 {
     // The debtor and creditor have a type of their own; codes from 4 to 8 are results.
@@ -40,8 +38,10 @@ Decimal addLedger(Connection& connection, int lines)
                                " FAMOUNT, BLASTYEAR) values (gen_id(GEN_TRANSACT_ID, 1), ?, ?, ?, "
                                "?, ?)");
     Decimal turnover;
+    const qint64 bookingCount = std::max(lines / 2, 1);
     for (int booking = 0; booking < lines / 2; ++booking) {
-        const QDate date = firstDay.addDays(booking % days);
+        // Day by day, as an office books them.
+        const QDate date = firstDay.addDays(booking * qint64(days) / bookingCount);
         const auto& [debit, credit] = bookings[booking % std::size(bookings)];
         const Decimal amount(10 + booking % 90);
         const bool isOpening = date.dayOfYear() == 1 && booking % 3 == 0;
@@ -50,6 +50,17 @@ Decimal addLedger(Connection& connection, int lines)
         if (date.year() == 2024 && !isOpening && QString(credit).startsWith(u'8'))
             turnover += amount;
     }
+    return turnover;
+}
+
+} // namespace
+
+Decimal fillLedger(BenchAdministration& administration, int lines)
+{
+    Transaction filling(administration.db());
+    const Decimal turnover = addLedger(administration.db(), lines);
+    filling.commit();
+    administration.countKeys();
     return turnover;
 }
 

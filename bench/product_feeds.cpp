@@ -99,7 +99,7 @@ const Benchmark feedExport("feed-export", 300'000, [](int rows, Stopwatch& time)
                                        .currency = "EUR"};
     const QString file = administration.folder.filePath("feed.csv");
     for (int round = 0; round < time.rounds; ++round) {
-        time.job([&] { feeds::writeFeed(feeds::buildFeed(settings, "feed"), file); });
+        time.job([&] { feeds::writeFeed(settings, "feed", file); });
         time.floor([&] { readFeedRows(administration.db(), filled.language, filled.debtor); });
     }
     if (feeds::buildFeed(settings, "feed").lines.size() != rows + 1)

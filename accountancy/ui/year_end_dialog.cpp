@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace kzo::accountancy {
 namespace {
@@ -63,7 +64,8 @@ TMainWintral::TMainWintral(QWidget* owner)
       cbAdminDb(named<QCheckBox>("cbAdminDb", "Boekhouders database")),
       Label6(named<QLabel>("Label6"))
 {
-    setWindowFlag(Qt::Window);
+    // A window, not a dialog: it gets a taskbar button of its own.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     PageControl1->addTab(
         private_.page = makeClearingPage(
             private_, "TabSheet1", "StringGrid1", "BitBtn5", "Bcorrectlastpriv",
@@ -166,6 +168,14 @@ QWidget* TMainWintral::makeBackupPage()
               Label6,
               hbox({button("Inlezen in deze administratie", "Button3", [this] { Button3Click(); }),
                     button("Export changes", "BitBtn8", [this] { BitBtn8Click(); }), stretch})}));
+}
+
+// Opened from the time-registration window it is no transient of that window either.
+void TMainWintral::showEvent(QShowEvent* event)
+{
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
+    Form::showEvent(event);
 }
 
 void TMainWintral::openFor(Visit visit)

@@ -32,6 +32,7 @@ public:
 
 protected:
     bool FormCloseQuery() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct ClearingPage {

@@ -182,6 +182,23 @@ TEST_F(AnnualReport, BuildsOneLikeConditionPerPrefix)
         EXPECT_EQ(accountCodeFilter(list), filter) << list;
 }
 
+TEST_F(AnnualReport, ALineOnThePeriodsLastEveningCountsAndOneAtTheNextMidnightDoesNot)
+{
+    for (const QDateTime& moment :
+         {QDateTime({2024, 12, 31}, {23, 30}), QDateTime({2025, 1, 1}, {})})
+        for (const auto& [account, amount] : {std::pair{"D1", 70}, {"8000", -70}})
+            db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
+                                     {"WBATCHID", 2},
+                                     {"WACCOUNTID", accounts[account]},
+                                     {"DDATE", moment},
+                                     {"FAMOUNT", amount}});
+    QStringList slices;
+    for (const auto& [month, amount, colour] : monthSlices(MonthPie::Turnover, year2024))
+        slices << month + ":" + QString::number(amount);
+    EXPECT_EQ(slices, (QStringList{"2:1000", "12:70"}));
+    EXPECT_EQ(compareYears(year2024, defaults()).turnover.last().value, 1070);
+}
+
 TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
 {
     // A month of only wages is a loss, which the pie shows by its sign.

@@ -10,6 +10,9 @@
 #include "tests/support/host_driver.h"
 #include "tests/support/lookups.h"
 
+#include <QApplication>
+#include <QWindow>
+
 namespace kzo::accountancy {
 namespace {
 
@@ -290,6 +293,35 @@ TEST_F(YearEnd, ClosesAndShowsTheErrorWhenItsSettingsCannotBeSaved)
         EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_EQ(plugin.menu(), int(ModalResult::Ok));
+}
+
+// From the host's menu and from the time-registration window alike, the dialog gets a taskbar
+// button of its own.
+TEST_F(YearEnd, IsAWindowOfItsOwn)
+{
+    writeTextFile(link->GetLocalBaseDir() + "Wintral.ini", "TIMEREG=True\r\n");
+    HostDriver host(*this, {"Tidora"});
+    const auto ownWindow = [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowType(), Qt::Window);
+        ASSERT_NE(dialog.windowHandle(), nullptr);
+        EXPECT_EQ(dialog.windowHandle()->transientParent(), nullptr);
+        EXPECT_TRUE(dialog.isModal());
+        click(dialog, "BitBtn1");
+    };
+    user.inWindow(dialogTitle, ownWindow);
+    host.menu(menuEntry);
+
+    host.show(menuEntry);
+    QWidget* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FrTimeSpend" && widget->isVisible())
+            window = widget;
+    }
+    ASSERT_NE(window, nullptr);
+    choose(*window, "PageControl1", "Controles");
+    choose(*window, "PageControl3", "Snelle correcties");
+    user.inWindow(dialogTitle, ownWindow);
+    click(*window, "BitBtn8");
 }
 
 TEST_F(YearEnd, WithoutAnAdministrationLoadsAndSavesNothing)

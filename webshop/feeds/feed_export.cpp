@@ -3,7 +3,10 @@
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/stock_routines.h"
+#include "platform/db/statement.h"
 #include "platform/io/files.h"
+#include "platform/text/ansi.h"
+#include "platform/text/lines.h"
 #include "webshop/feeds/feed_lines.h"
 
 #include <QHash>
@@ -11,51 +14,65 @@
 namespace kzo::feeds {
 namespace {
 
-// Each query reads the rows of the whole list at once; the first row of an item counts.
-QHash<int, Row> rowsByItem(const QString& sql, const Params& params)
-{
-    QHash<int, Row> found;
-    for (Row& row : hostConnection().query(sql, params)) {
-        const int item = row["WSTOCKID"].toInt();
-        if (!found.contains(item))
-            found.insert(item, std::move(row));
+// Rows that belong to rows of the list, walked beside its items: each query gives the list row's
+// WCATALYNAID first and is in the order of those ids, as the items are. Nothing of the whole list
+// is held.
+class AlongTheList {
+public:
+    AlongTheList(const QString& sql, const Params& params) : rows_(hostConnection(), sql)
+    {
+        rows_.open(params);
+        more_ = rows_.next();
     }
-    return found;
-}
 
-QHash<int, Row> agreementsOf(int debtorId, const QString& listName)
+    // The rows of the list row with this id; the ids must come in rising order.
+    Rows of(qint64 listRow)
+    {
+        while (more_ && rows_[0].toInt64() < listRow)
+            more_ = rows_.next();
+        Rows found;
+        while (more_ && rows_[0].toInt64() == listRow) {
+            found.push_back(rows_.row());
+            more_ = rows_.next();
+        }
+        return found;
+    }
+
+private:
+    Statement rows_;
+    bool more_ = false;
+};
+
+// Hands each line of the feed, the header first, to the writer; gives what is missing, item by
+// item.
+QStringList walkFeed(const FeedSettings& settings, const QString& listName,
+                     const std::function<void(const QString&)>& write)
 {
-    return TDataBaseStockRoutines::priceAgreements(
-        hostConnection().query("select a.* from PRICE_AGREEMENT a"
-                               " where (a.WACCOUNTID = ? or a.WACCOUNTID is null) and a.WSTOCKID in"
-                               " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
-                               {debtorId, listName}));
-}
-
-} // namespace
-
-Feed buildFeed(const FeedSettings& settings, const QString& listName)
-{
-    const Rows items = hostConnection().query(
-        "select s.* from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
-        " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
-        {listName});
-    const QHash<int, Row> descriptions =
-        rowsByItem("select d.* from STOCK_DESCRIPTIONS d"
-                   " where d.WLANGUAGEID = ? and d.WSTOCKID in"
-                   " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
-                   {settings.languageId, listName});
-    const QHash<int, Row> agreements = agreementsOf(settings.debtorId, listName);
+    AlongTheList descriptions("select c.WCATALYNAID, d.* from CATALYNE c join STOCK_DESCRIPTIONS d"
+                              " on d.WSTOCKID = c.WSTOCKID and d.WLANGUAGEID = ?"
+                              " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
+                              {settings.languageId, listName});
+    AlongTheList agreements("select c.WCATALYNAID, a.* from CATALYNE c join PRICE_AGREEMENT a"
+                            " on a.WSTOCKID = c.WSTOCKID and (a.WACCOUNTID = ? or a.WACCOUNTID"
+                            " is null) where c.SEXPORTNAME = ? order by c.WCATALYNAID",
+                            {settings.debtorId, listName});
     const int priceList = TDataBaseStockRoutines::GetPriceList(settings.debtorId);
     TaxFactors taxFactors;
 
-    Feed feed;
-    feed.lines.append(feedHeader(settings.type));
-    for (const Row& stock : items) {
+    QStringList log;
+    write(feedHeader(settings.type));
+    Statement items(hostConnection(),
+                    "select s.*, c.WCATALYNAID from CATALYNE c join STOCK s on"
+                    " (s.WStockid = c.WStockid) where c.SEXPORTNAME = ? order by c.WCATALYNAID");
+    for (items.open({listName}); items.next();) {
+        const Row stock = items.row();
+        const qint64 listRow = stock["WCATALYNAID"].toInt64();
         const int id = stock["WSTOCKID"].toInt();
+        const Rows description = descriptions.of(listRow);
         FeedItem item{.stock = stock,
-                      .description = descriptions.value(id),
-                      .agreement = agreements.value(id),
+                      .description = description.empty() ? Row() : description.front(),
+                      .agreement =
+                          TDataBaseStockRoutines::priceAgreements(agreements.of(listRow)).value(id),
                       .taxFactor = taxFactors.of(stock["WOUTPUTTAXID"].toInt())};
         item.price = [&](Decimal quantity) {
             return TDataBaseStockRoutines::getStockPrice(priceList, item.stock, item.agreement,
@@ -63,15 +80,31 @@ Feed buildFeed(const FeedSettings& settings, const QString& listName)
         };
         FeedLine line = feedLine(settings, item);
         if (line.line)
-            feed.lines.append(*line.line);
-        feed.log.append(line.log);
+            write(*line.line);
+        log.append(line.log);
     }
+    return log;
+}
+
+} // namespace
+
+Feed buildFeed(const FeedSettings& settings, const QString& listName)
+{
+    Feed feed;
+    feed.log = walkFeed(settings, listName, [&](const QString& line) { feed.lines.append(line); });
     return feed;
 }
 
-void writeFeed(const Feed& feed, const QString& path)
+WrittenFeed writeFeed(const FeedSettings& settings, const QString& listName, const QString& path)
 {
-    writeLines(path, feed.lines);
+    AtomicFile file(path);
+    WrittenFeed written{.items = -1}; // the header is no item
+    written.log = walkFeed(settings, listName, [&](const QString& line) {
+        file.write(toAnsi(line + crlf));
+        ++written.items;
+    });
+    file.commit();
+    return written;
 }
 
 } // namespace kzo::feeds

@@ -12,7 +12,13 @@ struct Feed {
 
 // The items in the order in which they joined the list.
 Feed buildFeed(const FeedSettings& settings, const QString& listName);
+
+struct WrittenFeed {
+    qsizetype items = 0;
+    QStringList log;
+};
+// The same feed, written line by line as the items are read, so that a long list need not be held:
 // ANSI with CR LF; the file appears only once it is whole.
-void writeFeed(const Feed& feed, const QString& path);
+WrittenFeed writeFeed(const FeedSettings& settings, const QString& listName, const QString& path);
 
 } // namespace kzo::feeds

@@ -152,12 +152,11 @@ void TfmExpZentrada::Button1Click()
                                     .defaultSuffix = "csv"});
     if (!file)
         return;
-    const Feed feed = buildFeed(settings, listName_);
-    writeFeed(feed, file->path);
+    const WrittenFeed feed = writeFeed(settings, listName_, file->path);
     for (const QString& line : feed.log)
         MLog->appendPlainText(line);
     LResult->setText(QString("%1 artikelen geschreven naar %2")
-                         .arg(feed.lines.size() - 1)
+                         .arg(feed.items)
                          .arg(QDir::toNativeSeparators(file->path)));
 }
 
