@@ -36,8 +36,9 @@ void addYearEnd()
     settings.setFlag("ADMINDB", false);
     settings.save();
 
-    // The checks and the annual report open on last year, whose books are complete. The interest
-    // of the loan (9000) is a figure of its own, not an operating cost.
+    // The checks open on last year, whose books are complete; the annual analysis starts on a
+    // period of its own, so last year is chosen there. The interest of the loan (9000) is a figure
+    // of its own, not an operating cost.
     accountancy::IniFile program = accountancy::IniFile::program();
     accountancy::ProgramSettings window;
     if (program.load())
