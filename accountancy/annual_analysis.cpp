@@ -2,6 +2,7 @@
 
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
+#include "platform/db/statement.h"
 #include "platform/error.h"
 
 namespace kzo::accountancy {
@@ -119,13 +120,6 @@ private:
     Kind kind_;
 };
 
-Decimal sumOf(const QString& sum, const QString& condition, const Period& period)
-{
-    return hostConnection()
-        .queryValue("select " + sum + bookings + condition + inPeriod, rangeOf(period))
-        .toDecimal();
-}
-
 } // namespace
 
 void BuildAccountCodeFilter(const QString& list, QString& filter)
@@ -236,14 +230,21 @@ YearsComparison compareYears(const Period& period, const PrefixLists& lists)
         first = earliest.addDays(-1);
     first = first.addYears(-yearsBeforeFirst);
 
+    // Turnover and costs of a year in one reading of it.
+    const QString turnoverAccounts = turnoverFilter(lists);
+    const QString costAccounts = costsFilter(lists);
+    Statement sums(hostConnection(),
+                   "select sum(case when (" + turnoverAccounts + ") then -FAMOUNT end),"
+                       + " sum(case when (" + costAccounts + ") then -FAMOUNT end)" + bookings
+                       + withFilter("(" + turnoverAccounts + ") or (" + costAccounts + ")")
+                       + inPeriod);
     YearsComparison years;
     for (int back = 0; first < period.from.addYears(-back); ++back) {
         const Period earlier = period.yearsBack(back);
-        const double turnover =
-            sumOf("sum(-FAMOUNT)", withFilter(turnoverFilter(lists)), earlier).toDouble();
+        const Row year = sums.queryRow(rangeOf(earlier));
+        const double turnover = year[0].toDecimal().toDouble();
+        const double costs = year[1].toDecimal().toDouble();
         years.turnover.prepend({earlier.to, turnover});
-        const double costs =
-            sumOf("sum(-FAMOUNT)", withFilter(costsFilter(lists)), earlier).toDouble();
         years.costs.prepend({earlier.to, costs});
         years.profit.prepend({earlier.to, turnover + costs});
     }
