@@ -7,6 +7,7 @@
 #include "platform/io/paths.h"
 #include "platform/text/formats.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 namespace kzo::accountancy {
@@ -58,6 +59,15 @@ QWidget& AccountancyTest::openWindow()
 {
     window = plugin.createPage("KZOAddEditItemToGenKzo");
     return window->widget();
+}
+
+QWidget* AccountancyTest::shownTimeWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FrTimeSpend" && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
 }
 
 QMap<QString, int> AccountancyTest::addAccounts(std::initializer_list<NewAccount> accounts)

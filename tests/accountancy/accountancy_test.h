@@ -21,6 +21,8 @@ protected:
     void makeAccountant();
     QWidget& openWindow();
     void closeWindow() { window.reset(); }
+    // The time-registration window that the host has shown from its menu, or null.
+    static QWidget* shownTimeWindow();
 
     struct NewAccount {
         const char* code;

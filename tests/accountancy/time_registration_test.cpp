@@ -179,15 +179,8 @@ TEST_F(TimeRegistration, TheHostOpensTheWindowFromItsNavigationWhileSwitchedOn)
 {
     HostDriver host(*this, {"Tidora"});
     const QString entry = "Tijdregistratie en jaarwerk";
-    const auto shownWindow = [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == "FrTimeSpend" && widget->isVisible())
-                return widget;
-        }
-        return static_cast<QWidget*>(nullptr);
-    };
     host.show(entry);
-    QWidget* form = shownWindow();
+    QWidget* form = shownTimeWindow();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->parentWidget(), host.window().parentWidget());
     EXPECT_EQ(form->windowHandle()->transientParent(), nullptr) << "a taskbar button of its own";
@@ -199,7 +192,7 @@ TEST_F(TimeRegistration, TheHostOpensTheWindowFromItsNavigationWhileSwitchedOn)
     writeTextFile(shared, "TIMEREG=True\r\ndatabase=" + folder.filePath("weg.fdb") + "\r\n");
     user.reads("De tijdsregistratie kan haar database");
     host.show(entry);
-    EXPECT_EQ(shownWindow(), nullptr);
+    EXPECT_EQ(shownTimeWindow(), nullptr);
 
     writeTextFile(shared, "TIMEREG=False\r\n");
     host.show("Documenten");

@@ -312,11 +312,7 @@ TEST_F(YearEnd, IsAWindowOfItsOwn)
     host.menu(menuEntry);
 
     host.show(menuEntry);
-    QWidget* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "FrTimeSpend" && widget->isVisible())
-            window = widget;
-    }
+    QWidget* window = shownTimeWindow();
     ASSERT_NE(window, nullptr);
     choose(*window, "PageControl1", "Controles");
     choose(*window, "PageControl3", "Snelle correcties");
