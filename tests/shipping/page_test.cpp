@@ -204,6 +204,26 @@ TEST_F(ShipmentPage, SavesParcelAndColloTogetherOrNotAtAll)
     EXPECT_EQ(stored("SCITY, BSENDPARCEL"), "Ede|2");
 }
 
+TEST_F(ShipmentPage, AGlsRegistrationThatFailsStillUsesUpItsRangeNumber)
+{
+    settings::glsNumber.write("12345678");
+    settings::readyStatus.write(8);
+    prepare("GLS01", Carrier::Gls);
+    db().execute("alter table PARCEL_XDBSEND add constraint NO_CODE check (BARCODE is null)");
+    EXPECT_THAT(process(), HasText("NO_CODE"));
+    EXPECT_EQ(settings::glsNextNumber.read(), "00002");
+    EXPECT_TRUE(registered().isEmpty());
+    EXPECT_EQ(statusGroups(), "0|0");
+    EXPECT_FALSE(isSent());
+
+    db().execute("alter table PARCEL_XDBSEND drop constraint NO_CODE");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(registered("BARCODE"), QStringList{"12345678000026"});
+    EXPECT_EQ(settings::glsNextNumber.read(), "00003");
+    EXPECT_EQ(statusGroups(), "8|0");
+    EXPECT_TRUE(isSent());
+}
+
 TEST_F(ShipmentPage, AnAddressThatDoesNotFitIsNamedAndNotSentUntilItFits)
 {
     settings::parcelwareFolder.write(folder.path());
