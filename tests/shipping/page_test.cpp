@@ -3,6 +3,7 @@
 #include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace kzo::shipping {
@@ -49,8 +50,25 @@ TEST_F(ShipmentPage, FillsANewParcelAndShowsItselfWhenTheDocumentIsSaved)
     EXPECT_EQ(registered().size(), 1);
 }
 
+// Counts the windows that go on screen while it lives.
+class WindowWatch : public QObject {
+public:
+    WindowWatch() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()
+            && static_cast<QWidget*>(object)->isWindow())
+            ++shown;
+        return false;
+    }
+
+    int shown = 0;
+};
+
 TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
 {
+    const WindowWatch windows;
     map("GLS01", Carrier::Gls, item);
     const auto send = [&] {
         invoice = addInvoice(customer);
@@ -62,6 +80,7 @@ TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
     send();
     EXPECT_EQ(registered("BARCODE"), (QStringList{"000017", "000024"}));
     EXPECT_TRUE(isSent());
+    EXPECT_EQ(windows.shown, 0);
 
     addStreetNumberColumns();
     EXPECT_EQ(errorOf(send), "Huisnummer / toevoeging wijkt af!!  14   ->");
@@ -202,6 +221,26 @@ TEST_F(ShipmentPage, SavesParcelAndColloTogetherOrNotAtAll)
 
     EXPECT_EQ(post(), noError);
     EXPECT_EQ(stored("SCITY, BSENDPARCEL"), "Ede|2");
+}
+
+TEST_F(ShipmentPage, AGlsRegistrationThatFailsStillUsesUpItsRangeNumber)
+{
+    settings::glsNumber.write("12345678");
+    settings::readyStatus.write(8);
+    prepare("GLS01", Carrier::Gls);
+    db().execute("alter table PARCEL_XDBSEND add constraint NO_CODE check (BARCODE is null)");
+    EXPECT_THAT(process(), HasText("NO_CODE"));
+    EXPECT_EQ(settings::glsNextNumber.read(), "00002");
+    EXPECT_TRUE(registered().isEmpty());
+    EXPECT_EQ(statusGroups(), "0|0");
+    EXPECT_FALSE(isSent());
+
+    db().execute("alter table PARCEL_XDBSEND drop constraint NO_CODE");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(registered("BARCODE"), QStringList{"12345678000026"});
+    EXPECT_EQ(settings::glsNextNumber.read(), "00003");
+    EXPECT_EQ(statusGroups(), "8|0");
+    EXPECT_TRUE(isSent());
 }
 
 TEST_F(ShipmentPage, AnAddressThatDoesNotFitIsNamedAndNotSentUntilItFits)
