@@ -35,26 +35,26 @@ struct Account {
 
 class Ledger {
 public:
-    Ledger(const Period& period, const PrefixLists& lists) : lists_(lists)
+    Ledger(const LedgerSums& ledger, const Period& period, const PrefixLists& lists) : lists_(lists)
     {
         for (const Row& row : hostConnection().query(
                  "select WACCOUNTID, WACCOUNTTYPEID, BINCOMEEXPENSE from ACCOUNT"))
             accounts_[row[0].toInt()] = {AccountType(row[1].toInt()), row[2].toInt() == 1};
-        const Period last = period.lastYear();
-        const QString balance = "sum(case when cast(DDATE as date) <= ? and (coalesce(BLASTYEAR, "
-                                "0) = 0 or cast(DDATE as date) < ?) then FAMOUNT end), ";
-        const QString inPeriod = "sum(case when cast(DDATE as date) between ? and ? and "
-                                 "coalesce(BLASTYEAR, 0) = 0 then FAMOUNT end), ";
-        const QString before = "sum(case when cast(DDATE as date) < ? then FAMOUNT end)";
-        for (const Row& row : hostConnection().query(
-                 "select WACCOUNTID, " + balance + inPeriod + before + ", " + balance + inPeriod
-                     + before + " from TRANSACT where cast(DDATE as date) <= ? group by WACCOUNTID",
-                 {period.to, period.from, period.from, period.to, period.from, last.to, last.from,
-                  last.from, last.to, last.from, period.to})) {
-            Account& account = accounts_[row[0].toInt()];
-            for (int year = 0; year < 2; ++year)
-                account.years[year] = {row[1 + 3 * year].toDecimal(), row[2 + 3 * year].toDecimal(),
-                                       row[3 + 3 * year].toDecimal()};
+        const Period years[] = {period, period.lastYear()};
+        for (const auto& [id, first, isOpening, amount] : ledger.stretches()) {
+            Account& account = accounts_[id];
+            for (int year = 0; year < 2; ++year) {
+                const auto& [from, to] = years[year];
+                AccountSums& sums = account.years[year];
+                if (first < from)
+                    sums.before += amount;
+                if (first > to)
+                    continue;
+                if (!isOpening || first < from)
+                    sums.balance += amount;
+                if (!isOpening && first >= from)
+                    sums.period += amount;
+            }
         }
     }
 
@@ -67,11 +67,7 @@ public:
                 throw Error(emptyMessage);
             return {};
         }
-        QSet<int> ids;
-        for (const Row& row :
-             hostConnection().query("select WACCOUNTID from ACCOUNT where (" + filter + ")"))
-            ids.insert(row[0].toInt());
-        return ids;
+        return LedgerSums::accountsWhere("(" + filter + ")");
     }
 
     template <typename Take>
@@ -126,9 +122,9 @@ private:
 
 } // namespace
 
-void KeyFigures::compute(const Period& period, const PrefixLists& lists)
+void KeyFigures::compute(const Period& period, const PrefixLists& lists, const LedgerSums* report)
 {
-    const Ledger ledger(period, lists);
+    const Ledger ledger(*LedgerFor(report, period), period, lists);
     TYearResultsRec* years[] = {&ResultsThisyear, &ResultsLastyear};
     const auto each = [&](const auto& step) {
         for (int year = 0; year < 2; ++year)
