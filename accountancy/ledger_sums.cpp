@@ -39,12 +39,16 @@ LedgerSums::LedgerSums(const Period& period, QDate since)
         day = "case when extract(month from DDATE) in (" + marks.join(", ")
               + ") then extract(day from DDATE) else 1 end, ";
     }
-    // The period is a range of the column itself, so that the engine reads only those lines.
-    params.push_back(period.to.addDays(1));
-    QString range = " where DDATE < ?";
+    // A part that needs only the latest years reads them through the index of the column; the
+    // whole history is read more cheaply straight through the table.
+    QString range;
     if (since.isValid()) {
-        range += " and DDATE >= ?";
+        range = " where DDATE < ? and DDATE >= ?";
+        params.push_back(period.to.addDays(1));
         params.push_back(since);
+    } else {
+        range = " where cast(DDATE as date) <= ?";
+        params.push_back(period.to);
     }
     Statement lines(hostConnection(),
                     "select WACCOUNTID, extract(year from DDATE), extract(month from DDATE), " + day
