@@ -35,11 +35,20 @@ struct Account {
 
 class Ledger {
 public:
-    Ledger(const LedgerSums& ledger, const Period& period, const PrefixLists& lists) : lists_(lists)
+    Ledger(const LedgerSums* report, const Period& period, const PrefixLists& lists) : lists_(lists)
     {
         for (const Row& row : hostConnection().query(
                  "select WACCOUNTID, WACCOUNTTYPEID, BINCOMEEXPENSE from ACCOUNT"))
             accounts_[row[0].toInt()] = {AccountType(row[1].toInt()), row[2].toInt() == 1};
+        if (report)
+            addStretches(*report, period);
+        else
+            addYears(period);
+    }
+
+    // The sums of the report's reading, which the charts share.
+    void addStretches(const LedgerSums& ledger, const Period& period)
+    {
         const Period years[] = {period, period.lastYear()};
         for (const auto& [id, first, isOpening, amount] : ledger.stretches()) {
             Account& account = accounts_[id];
@@ -55,6 +64,28 @@ public:
                 if (!isOpening && first >= from)
                     sums.period += amount;
             }
+        }
+    }
+
+    // On its own the page needs only these six sums per account, which the engine gives in one
+    // walk along the accounts without sorting the lines.
+    void addYears(const Period& period)
+    {
+        const Period last = period.lastYear();
+        const QString balance = "sum(case when cast(DDATE as date) <= ? and (coalesce(BLASTYEAR, "
+                                "0) = 0 or cast(DDATE as date) < ?) then FAMOUNT end), ";
+        const QString inPeriod = "sum(case when cast(DDATE as date) between ? and ? and "
+                                 "coalesce(BLASTYEAR, 0) = 0 then FAMOUNT end), ";
+        const QString before = "sum(case when cast(DDATE as date) < ? then FAMOUNT end)";
+        for (const Row& row : hostConnection().query(
+                 "select WACCOUNTID, " + balance + inPeriod + before + ", " + balance + inPeriod
+                     + before + " from TRANSACT where cast(DDATE as date) <= ? group by WACCOUNTID",
+                 {period.to, period.from, period.from, period.to, period.from, last.to, last.from,
+                  last.from, last.to, last.from, period.to})) {
+            Account& account = accounts_[row[0].toInt()];
+            for (int year = 0; year < 2; ++year)
+                account.years[year] = {row[1 + 3 * year].toDecimal(), row[2 + 3 * year].toDecimal(),
+                                       row[3 + 3 * year].toDecimal()};
         }
     }
 
@@ -124,7 +155,7 @@ private:
 
 void KeyFigures::compute(const Period& period, const PrefixLists& lists, const LedgerSums* report)
 {
-    const Ledger ledger(*LedgerFor(report, period), period, lists);
+    const Ledger ledger(report, period, lists);
     TYearResultsRec* years[] = {&ResultsThisyear, &ResultsLastyear};
     const auto each = [&](const auto& step) {
         for (int year = 0; year < 2; ++year)
