@@ -1,5 +1,5 @@
 // The ledger as the annual analysis reads it: in one pass, each account's lines summed per month,
-// so that every figure, chart and comparison of a period comes from the same reading.
+// so that the key figures, charts and comparisons of a report come from the same reading.
 #pragma once
 
 #include "platform/text/decimal.h"
