@@ -286,11 +286,7 @@ void checkBookings(DataSet& list, const CheckRequest& request,
     list.open("Select transact.*,Account.*,  Cast('' as varchar (255)) SResult from " + bookings,
               period);
     list.sort("WTRANSACTIONID", Qt::AscendingOrder);
-    for (int row = 0; row < list.rowCount(); ++row) {
-        list.moveTo(row);
-        list.set("BLINKSUSED", 1);
-        list.post();
-    }
+    list.setInEveryRow("BLINKSUSED", 1);
     memo("Controle " + QString::number(list.rowCount()) + " boekingen.");
     Checker checker(list, request, memo, readBookings(bookings, period));
     for (int row = 0; row < list.rowCount(); ++row) {
