@@ -96,14 +96,13 @@ GlsAccount loadGlsAccount()
             .amountInBarcode = settings::glsAmountInBarcode.read()};
 }
 
+// Within the caller's transaction; the lock keeps a colleague from reading the same number until
+// it commits.
 QString takeRangeNumber(const Text& range)
 {
-    Transaction transaction(hostConnection());
-    // The lock keeps a colleague from reading the same number.
     hostConnection().queryRow("select 1 from OPREPORT where STROPTION = ? with lock", {range.key});
     const QString number = range.read();
     range.write(TDataBaseStringRoutines::IncrementString(number, 1));
-    transaction.commit();
     return number;
 }
 
@@ -124,17 +123,25 @@ PackageCodes glsCodes(const GlsParcel& parcel, const GlsAccount& account,
             .postalBarcode = postalBarcode(parcel)};
 }
 
-// The range number is used up first: two parcels must never share a barcode.
+// The range number is used up first: two parcels must never share a barcode, and a registration
+// that fails still uses up its number. Both go to the disk in one commit.
 void HandelGls(Shipment& shipment)
 {
     const GlsAccount account = loadGlsAccount();
     const GlsParcel parcel = glsParcelOf(shipment);
+    Transaction transaction(hostConnection());
     const QString number = takeRangeNumber(parcel.cashOnDelivery ? Text(settings::glsNextCashNumber)
                                                                  : settings::glsNextNumber);
-    Transaction transaction(hostConnection());
-    registerPackage(shipment.document.number, shipment.desktop.now(),
-                    glsCodes(parcel, account, number));
-    setFirstStatusGroup(shipment.document, settings::readyStatus.read());
+    try {
+        Transaction registration(hostConnection());
+        registerPackage(shipment.document.number, shipment.desktop.now(),
+                        glsCodes(parcel, account, number));
+        setFirstStatusGroup(shipment.document, settings::readyStatus.read());
+        registration.commit();
+    } catch (const std::exception&) {
+        transaction.commit();
+        throw;
+    }
     transaction.commit();
     shipment.markSent();
 }

@@ -27,7 +27,14 @@ TFParvex::TFParvex()
 {
     addMissingTexts();
     editor_.OpenQuery();
+}
 
+// The controls are made when the page first goes into a host screen or on screen: a menu message
+// has a parcel processed through a page that nobody sees.
+void TFParvex::makeControls()
+{
+    if (PMain)
+        return;
     ShipmentType = makeCarrierChoice();
     PMain = new ShipmentPanel(editor_, std::bind_front(&TFParvex::change, this));
     QWidget* bar = panel(
@@ -39,6 +46,20 @@ TFParvex::TFParvex()
     setLayout(column);
     setButtonBar(bar);
     showState();
+}
+
+void TFParvex::setVisible(bool visible)
+{
+    if (visible)
+        makeControls();
+    Page::setVisible(visible);
+}
+
+bool TFParvex::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        makeControls();
+    return Page::event(event);
 }
 
 RadioGroup* TFParvex::makeCarrierChoice()
@@ -81,6 +102,8 @@ void TFParvex::change(const std::function<void()>& action)
 
 void TFParvex::showState()
 {
+    if (!PMain)
+        return;
     const bool isShipped = editor_.isShipped();
     const bool isOpen = !editor_.parcel.isSent();
     ShipmentType->setValue(editor_.selectedCarrier());
@@ -92,13 +115,12 @@ void TFParvex::showState()
         setWindowSize(isShipped ? sizeWithShipment : sizeWithoutShipment);
 }
 
+// Without waiting, a page stays where it is: in its host screen, or, for a menu message, hidden.
 void TFParvex::showParcel(bool wait)
 {
     showState();
     if (wait)
         showModal();
-    else if (isWindow())
-        show();
 }
 
 void TFParvex::showCodesOf(int documentId)
@@ -111,7 +133,7 @@ void TFParvex::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return Page::keyPressEvent(event);
-    if (!PMain->isHidden())
+    if (PMain && !PMain->isHidden())
         focusNextChild();
 }
 

@@ -18,13 +18,17 @@ public:
 
     void HandelMessage(const RecordEvent& event) override;
 
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showParcel(bool wait) override;
     void showCodesOf(int documentId) override;
 
+    void makeControls();
     RadioGroup* makeCarrierChoice();
     QWidget* makeAddressGroup();
     // Runs a change of the parcel, and shows its outcome also when it fails halfway.
@@ -33,8 +37,8 @@ private:
 
     ParcelEditor editor_;
     RecordEvents events_;
-    RadioGroup* ShipmentType;
-    ShipmentPanel* PMain;
+    RadioGroup* ShipmentType = nullptr;
+    ShipmentPanel* PMain = nullptr;
     std::optional<bool> isSizedForShipment_;
 };
 

@@ -1,9 +1,13 @@
+#include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/stock_routines.h"
+#include "shipping/document.h"
 #include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QTest>
 
 namespace kzo::shipping {
 namespace {
@@ -49,8 +53,25 @@ TEST_F(ShipmentPage, FillsANewParcelAndShowsItselfWhenTheDocumentIsSaved)
     EXPECT_EQ(registered().size(), 1);
 }
 
+// Counts the windows that go on screen while it lives.
+class WindowWatch : public QObject {
+public:
+    WindowWatch() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()
+            && static_cast<QWidget*>(object)->isWindow())
+            ++shown;
+        return false;
+    }
+
+    int shown = 0;
+};
+
 TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
 {
+    const WindowWatch windows;
     map("GLS01", Carrier::Gls, item);
     const auto send = [&] {
         invoice = addInvoice(customer);
@@ -62,11 +83,87 @@ TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
     send();
     EXPECT_EQ(registered("BARCODE"), (QStringList{"000017", "000024"}));
     EXPECT_TRUE(isSent());
+    EXPECT_EQ(windows.shown, 0);
 
     addStreetNumberColumns();
     EXPECT_EQ(errorOf(send), "Huisnummer / toevoeging wijkt af!!  14   ->");
     user.reads("Let op huisnummer / toevoeging wijkt af!!  14   ->");
     openPage(invoice);
+}
+
+// The host may send its first events before it puts the page in a screen, or never do so.
+TEST_F(ShipmentPage, ShowsItsParcelInAWindowAndInAScreenThatItGoesToLater)
+{
+    map("GLS03", Carrier::Gls, item);
+    invoice = addInvoice(customer);
+    page = plugin.createPage("KZOAddEditItemToDocPlugin");
+    page->send(QString("INIT=1\r\nACCOUNTID=%1\r\nTYPEID=10").arg(customer));
+    page->send("EDIT=" + QString::number(invoice));
+    const auto expectParcel = [](const QWidget& form) {
+        EXPECT_EQ(textOf(form, "ShipmentType"), "GLS");
+        EXPECT_EQ(textOf(form, "cbproduct"), "GLS03 Gls rembours binneland");
+        EXPECT_EQ(textOf(form, "SNAMEADRESS1"), "Café \"A&B\" <1>");
+        EXPECT_EQ(textOf(form, "SPOSTALCODE"), "1234AB");
+        EXPECT_TRUE(isShown(form, "FREMBOURAMOUNT"));
+        EXPECT_FALSE(isShown(form, "FENSURANCEAMOUNT"));
+    };
+
+    user.inWindow("Parvex", [&](QDialog& window) {
+        EXPECT_EQ(window.size(), QSize(800, 646).boundedTo(window.screen()->availableSize()));
+        expectParcel(window);
+        click(window, "BClose");
+    });
+    page->send("POST=" + QString::number(invoice));
+    EXPECT_EQ(stored("BSENDPARCEL, SPRODUCTCCODE"), "2|GLS03");
+
+    QWidget& form = page->widget();
+    screen.layout()->addWidget(&form);
+    form.show();
+    expectParcel(form);
+    EXPECT_FALSE(isShown(form, "PBotom"));
+    screen.activateWindow();
+    QApplication::processEvents();
+    auto& name = control(form, "SNAMEADRESS1");
+    name.setFocus();
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &control(form, "SNAMEADRESS2"));
+}
+
+// Every text of the document's two addresses, and its two countries, in their places.
+TEST_F(ShipmentPage, ReadsEachAddressTextOfTheDocumentWhereItBelongs)
+{
+    const QStringList postal{"WPOSTALNAME", "WPOSTALCONTACT", "WPOSTAL1ID",
+                             "WPOSTAL2ID",  "WPOSTAL3ID",     "WPOSTALCODEID"};
+    const QStringList delivery{"WDELNAME",       "WDELCONTACT",    "WDELADDRESS1ID",
+                               "WDELADDRESS2ID", "WDELADDRESS3ID", "WDELCODEID"};
+    Fields texts{{"WPOSCOUNTRIES_ID", TDataBaseRoutines::GetAddCountryId("Belgium")},
+                 {"WDELCOUNTRIES_ID", TDataBaseRoutines::GetAddCountryId("Germany")}};
+    for (const QString& column : postal + delivery)
+        texts.push_back({column, coreLink().GetAddDescription(column.toLower())});
+    const int document = addInvoice(customer);
+    db().update("DOCHEAD", texts, {"WDOCID", document});
+    const auto joined = [](const DocumentAddress& address) {
+        return QStringList{address.name,  address.contact,  address.line1,  address.line2,
+                           address.line3, address.postcode, address.country}
+            .join(u'|');
+    };
+    Document read = loadDocument(document);
+    EXPECT_EQ(joined(read.postal), QString(postal.join(u'|').toLower() + "|Belgium"));
+    EXPECT_EQ(joined(read.delivery), QString(delivery.join(u'|').toLower() + "|Germany"));
+
+    // No text, a text that is gone, no country and a country that is gone.
+    db().update("DOCHEAD",
+                {{"WPOSTALNAME", 0},
+                 {"WDELNAME", 999999},
+                 {"WPOSCOUNTRIES_ID", 0},
+                 {"WDELCOUNTRIES_ID", 999999}},
+                {"WDOCID", document});
+    read = loadDocument(document);
+    EXPECT_EQ(joined(read.postal),
+              "|wpostalcontact|wpostal1id|wpostal2id|wpostal3id|wpostalcodeid|");
+    EXPECT_EQ(joined(read.delivery),
+              "|wdelcontact|wdeladdress1id|wdeladdress2id|wdeladdress3id|wdelcodeid|");
+    EXPECT_EQ(read.accountName, "Café \"A&B\" <1>");
 }
 
 TEST_F(ShipmentPage, TakesTheFirstCompleteAddressWithoutMixingThem)
@@ -202,6 +299,26 @@ TEST_F(ShipmentPage, SavesParcelAndColloTogetherOrNotAtAll)
 
     EXPECT_EQ(post(), noError);
     EXPECT_EQ(stored("SCITY, BSENDPARCEL"), "Ede|2");
+}
+
+TEST_F(ShipmentPage, AGlsRegistrationThatFailsStillUsesUpItsRangeNumber)
+{
+    settings::glsNumber.write("12345678");
+    settings::readyStatus.write(8);
+    prepare("GLS01", Carrier::Gls);
+    db().execute("alter table PARCEL_XDBSEND add constraint NO_CODE check (BARCODE is null)");
+    EXPECT_THAT(process(), HasText("NO_CODE"));
+    EXPECT_EQ(settings::glsNextNumber.read(), "00002");
+    EXPECT_TRUE(registered().isEmpty());
+    EXPECT_EQ(statusGroups(), "0|0");
+    EXPECT_FALSE(isSent());
+
+    db().execute("alter table PARCEL_XDBSEND drop constraint NO_CODE");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(registered("BARCODE"), QStringList{"12345678000026"});
+    EXPECT_EQ(settings::glsNextNumber.read(), "00003");
+    EXPECT_EQ(statusGroups(), "8|0");
+    EXPECT_TRUE(isSent());
 }
 
 TEST_F(ShipmentPage, AnAddressThatDoesNotFitIsNamedAndNotSentUntilItFits)
