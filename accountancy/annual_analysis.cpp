@@ -2,59 +2,35 @@
 
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
-#include "platform/db/statement.h"
 #include "platform/error.h"
 
 namespace kzo::accountancy {
 namespace {
-
-constexpr char bookings[] =
-    " from TRANSACT join ACCOUNT on TRANSACT.WACCOUNTID = ACCOUNT.WACCOUNTID where ";
-// The period is a range of the column itself, so that the engine can read only the period's lines
-// through its index; rangeOf gives its values.
-constexpr char inPeriod[] = " DDATE >= ? and DDATE < ?";
-
-// The days of the period, from its first to the end of its last.
-Params rangeOf(const Period& period)
-{
-    return {period.from, period.to.addDays(1)};
-}
-
-// The month of a booking, named by its first day a year earlier: so this year's months meet
-// those of last year moved forward one.
-constexpr char byMonthKey[] = "select extract(year from DDATE), extract(month from DDATE), ";
-constexpr char groupedByMonth[] = " group by 1, 2 order by 1, 2";
 
 struct MonthAmount {
     QDate key;
     Decimal amount;
 };
 
-QList<MonthAmount> monthAmounts(const QString& sum, const QString& condition, const Period& period)
+// Each month is named by its first day a year earlier: so this year's months meet those of last
+// year moved forward one.
+QList<MonthAmount> monthAmounts(const LedgerSums& ledger, const QSet<int>& accounts,
+                                const Period& period, int sign = 1)
 {
     QList<MonthAmount> months;
-    for (const Row& row : hostConnection().query(byMonthKey + sum + " as AMOUNT" + bookings
-                                                     + condition + inPeriod + groupedByMonth,
-                                                 rangeOf(period)))
-        months.append({QDate(row[0].toInt() - 1, row[1].toInt(), 1), row[2].toDecimal()});
+    for (const auto& [year, month, amount] : ledger.months(accounts, period.from, period.to))
+        months.append({QDate(year - 1, month, 1), sign < 0 ? -amount : amount});
     return months;
 }
 
 QString withFilter(const QString& filter)
 {
-    return "(" + filter + ") and ";
+    return "(" + filter + ")";
 }
 
-QList<MonthAmount> turnoverByMonth(const QString& filter, const Period& period)
+QSet<int> profitAndLossAccounts(const QString& condition = {})
 {
-    return monthAmounts("sum(-FAMOUNT)", withFilter(filter), period);
-}
-
-QList<MonthAmount> negated(QList<MonthAmount> months)
-{
-    for (MonthAmount& month : months)
-        month.amount = -month.amount;
-    return months;
+    return LedgerSums::accountsWhere("BINCOMEEXPENSE = 1" + condition);
 }
 
 // The rows of one kind in the host's transport table. The first half of a row is this year's
@@ -162,65 +138,73 @@ QString costsFilter(const PrefixLists& lists)
     return filter;
 }
 
-QList<ChartValue> monthSlices(MonthPie pie, const Period& period)
+QList<ChartValue> monthSlices(MonthPie pie, const Period& period, const LedgerSums* report)
 {
-    const QString sales = pie == MonthPie::Turnover ? " and ACCOUNT.SACCOUNTCODE like '8%'" : "";
+    const LedgerFor ledger(report, period, period.from);
+    const QSet<int> accounts = profitAndLossAccounts(
+        pie == MonthPie::Turnover ? " and ACCOUNT.SACCOUNTCODE like '8%'" : "");
+    QMap<int, Decimal> months;
+    for (const auto& [year, month, amount] : ledger->months(accounts, period.from, period.to))
+        months[month] -= amount;
     QList<ChartValue> slices;
-    for (const Row& row : hostConnection().query(
-             QString("select extract(month from DDATE) as PERIOD, sum(-FAMOUNT) as AMOUNT")
-                 + bookings + "ACCOUNT.BINCOMEEXPENSE = 1" + sales + " and" + inPeriod
-                 + " group by 1 order by 1",
-             rangeOf(period)))
-        slices.append({row[0].toText(), row[1].toDouble()});
+    for (const auto& [month, amount] : months.asKeyValueRange())
+        slices.append({QString::number(month), amount.toDouble()});
     return slices;
 }
 
-QList<Arrow> arrowsOf(ArrowPage page, const Period& period, const PrefixLists& lists)
+QList<Arrow> arrowsOf(ArrowPage page, const Period& period, const PrefixLists& lists,
+                      const LedgerSums* report)
 {
-    const QString profitAccounts = "ACCOUNT.BINCOMEEXPENSE = 1 and ";
+    const bool isAgainstLastYear = page == ArrowPage::Profit || page == ArrowPage::Turnover;
+    const LedgerFor ledger(report, period,
+                           isAgainstLastYear ? period.lastYear().from : period.from);
+    const auto turnover = [&] {
+        return LedgerSums::accountsWhere(withFilter(turnoverFilter(lists)));
+    };
     const auto ofType = [&](AccountType type) {
-        return monthAmounts("sum(FAMOUNT)",
-                            "ACCOUNT.WACCOUNTTYPEID = " + QString::number(int(type)) + " and ",
-                            period);
+        return LedgerSums::accountsWhere("WACCOUNTTYPEID = " + QString::number(int(type)));
     };
     switch (page) {
     case ArrowPage::Profit: {
         TransportRows rows(TransportRows::ProfitRows);
-        rows.addFirstHalves(monthAmounts("sum(-FAMOUNT)", profitAccounts, period));
-        rows.addSecondHalves(monthAmounts("sum(-FAMOUNT)", profitAccounts, period.lastYear()), 1);
+        const QSet<int> accounts = profitAndLossAccounts();
+        rows.addFirstHalves(monthAmounts(*ledger, accounts, period, -1));
+        rows.addSecondHalves(monthAmounts(*ledger, accounts, period.lastYear(), -1), 1);
         return rows.arrows();
     }
     case ArrowPage::Turnover: {
         TransportRows rows(TransportRows::ComparisonRows);
-        const QString filter = turnoverFilter(lists);
-        rows.addFirstHalves(turnoverByMonth(filter, period));
-        rows.addSecondHalves(turnoverByMonth(filter, period.lastYear()), 1);
+        const QSet<int> accounts = turnover();
+        rows.addFirstHalves(monthAmounts(*ledger, accounts, period, -1));
+        rows.addSecondHalves(monthAmounts(*ledger, accounts, period.lastYear(), -1), 1);
         return rows.arrows();
     }
     case ArrowPage::DebtorsVsTurnover: {
         TransportRows rows(TransportRows::ComparisonRows);
-        rows.addFirstHalves(ofType(AccountType::Debtor));
-        rows.addSecondHalves(turnoverByMonth(turnoverFilter(lists), period), 0);
+        rows.addFirstHalves(monthAmounts(*ledger, ofType(AccountType::Debtor), period));
+        rows.addSecondHalves(monthAmounts(*ledger, turnover(), period, -1), 0);
         return rows.arrows();
     }
     case ArrowPage::CreditorsVsCosts: {
         TransportRows rows(TransportRows::ComparisonRows);
-        rows.addFirstHalves(negated(ofType(AccountType::Creditor)));
-        rows.addSecondHalves(monthAmounts("sum(FAMOUNT)",
-                                          profitAccounts
-                                              + "ACCOUNT.SACCOUNTCODE not like '8%' and "
-                                                "ACCOUNT.SACCOUNTCODE not like '9%' and ",
-                                          period),
-                             0);
+        rows.addFirstHalves(monthAmounts(*ledger, ofType(AccountType::Creditor), period, -1));
+        rows.addSecondHalves(
+            monthAmounts(*ledger,
+                         profitAndLossAccounts(" and ACCOUNT.SACCOUNTCODE not like '8%' and "
+                                               "ACCOUNT.SACCOUNTCODE not like '9%'"),
+                         period),
+            0);
         return rows.arrows();
     }
     }
     return {};
 }
 
-YearsComparison compareYears(const Period& period, const PrefixLists& lists)
+YearsComparison compareYears(const Period& period, const PrefixLists& lists,
+                             const LedgerSums* report)
 {
     constexpr int mostYearsBack = 10, yearsBeforeFirst = 2;
+    static_assert(mostYearsBack + yearsBeforeFirst == mostYearsCompared);
     QDate first = TDataBaseRoutines::OpenSqlAndGetFirtsColumnValue(
                       "Select min(ddate) from transact where FAmount <> 0 and ddate is not null")
                       .toDate();
@@ -229,21 +213,19 @@ YearsComparison compareYears(const Period& period, const PrefixLists& lists)
     if (const QDate earliest = period.from.addYears(-mostYearsBack); first < earliest)
         first = earliest.addDays(-1);
     first = first.addYears(-yearsBeforeFirst);
+    int periods = 0;
+    while (first < period.from.addYears(-periods))
+        ++periods;
 
-    // Turnover and costs of a year in one reading of it.
-    const QString turnoverAccounts = turnoverFilter(lists);
-    const QString costAccounts = costsFilter(lists);
-    Statement sums(hostConnection(),
-                   "select sum(case when (" + turnoverAccounts + ") then -FAMOUNT end),"
-                       + " sum(case when (" + costAccounts + ") then -FAMOUNT end)" + bookings
-                       + withFilter("(" + turnoverAccounts + ") or (" + costAccounts + ")")
-                       + inPeriod);
+    const QSet<int> turnoverAccounts = LedgerSums::accountsWhere(withFilter(turnoverFilter(lists)));
+    const QSet<int> costAccounts = LedgerSums::accountsWhere(withFilter(costsFilter(lists)));
+    const LedgerFor ledger(report, period, period.yearsBack(periods - 1).from);
     YearsComparison years;
-    for (int back = 0; first < period.from.addYears(-back); ++back) {
+    for (int back = 0; back < periods; ++back) {
         const Period earlier = period.yearsBack(back);
-        const Row year = sums.queryRow(rangeOf(earlier));
-        const double turnover = year[0].toDecimal().toDouble();
-        const double costs = year[1].toDecimal().toDouble();
+        const double turnover =
+            (-ledger->sum(turnoverAccounts, earlier.from, earlier.to)).toDouble();
+        const double costs = (-ledger->sum(costAccounts, earlier.from, earlier.to)).toDouble();
         years.turnover.prepend({earlier.to, turnover});
         years.costs.prepend({earlier.to, costs});
         years.profit.prepend({earlier.to, turnover + costs});

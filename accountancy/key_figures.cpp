@@ -35,11 +35,42 @@ struct Account {
 
 class Ledger {
 public:
-    Ledger(const Period& period, const PrefixLists& lists) : lists_(lists)
+    Ledger(const LedgerSums* report, const Period& period, const PrefixLists& lists) : lists_(lists)
     {
         for (const Row& row : hostConnection().query(
                  "select WACCOUNTID, WACCOUNTTYPEID, BINCOMEEXPENSE from ACCOUNT"))
             accounts_[row[0].toInt()] = {AccountType(row[1].toInt()), row[2].toInt() == 1};
+        if (report)
+            addStretches(*report, period);
+        else
+            addYears(period);
+    }
+
+    // The sums of the report's reading, which the charts share.
+    void addStretches(const LedgerSums& ledger, const Period& period)
+    {
+        const Period years[] = {period, period.lastYear()};
+        for (const auto& [id, first, isOpening, amount] : ledger.stretches()) {
+            Account& account = accounts_[id];
+            for (int year = 0; year < 2; ++year) {
+                const auto& [from, to] = years[year];
+                AccountSums& sums = account.years[year];
+                if (first < from)
+                    sums.before += amount;
+                if (first > to)
+                    continue;
+                if (!isOpening || first < from)
+                    sums.balance += amount;
+                if (!isOpening && first >= from)
+                    sums.period += amount;
+            }
+        }
+    }
+
+    // On its own the page needs only these six sums per account, which the engine gives in one
+    // walk along the accounts without sorting the lines.
+    void addYears(const Period& period)
+    {
         const Period last = period.lastYear();
         const QString balance = "sum(case when cast(DDATE as date) <= ? and (coalesce(BLASTYEAR, "
                                 "0) = 0 or cast(DDATE as date) < ?) then FAMOUNT end), ";
@@ -67,11 +98,7 @@ public:
                 throw Error(emptyMessage);
             return {};
         }
-        QSet<int> ids;
-        for (const Row& row :
-             hostConnection().query("select WACCOUNTID from ACCOUNT where (" + filter + ")"))
-            ids.insert(row[0].toInt());
-        return ids;
+        return LedgerSums::accountsWhere("(" + filter + ")");
     }
 
     template <typename Take>
@@ -126,9 +153,9 @@ private:
 
 } // namespace
 
-void KeyFigures::compute(const Period& period, const PrefixLists& lists)
+void KeyFigures::compute(const Period& period, const PrefixLists& lists, const LedgerSums* report)
 {
-    const Ledger ledger(period, lists);
+    const Ledger ledger(report, period, lists);
     TYearResultsRec* years[] = {&ResultsThisyear, &ResultsLastyear};
     const auto each = [&](const auto& step) {
         for (int year = 0; year < 2; ++year)

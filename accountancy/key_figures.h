@@ -76,8 +76,10 @@ inline constexpr FigureField figureFields[] = {
 class KeyFigures {
 public:
     // Overwrites every figure. A mandatory list that is empty raises its message at its step:
-    // the figures and bars before it are new, those after it as they were.
-    void compute(const Period& period, const PrefixLists& lists);
+    // the figures and bars before it are new, those after it as they were. The ledger is that of
+    // a report, read for the same period, or when there is none one of its own.
+    void compute(const Period& period, const PrefixLists& lists,
+                 const LedgerSums* report = nullptr);
 
     TYearResultsRec ResultsThisyear;
     TYearResultsRec ResultsLastyear;

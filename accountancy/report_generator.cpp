@@ -145,8 +145,8 @@ QString firstFieldText(const Rows& rows)
 }
 
 // Runs every block of the file but the last, which is the query that it gives. Text after the last
-// separator is ignored.
-Rows runQueryFile(const QString& name, const NameValues& parameters)
+// separator is ignored. What such a block runs may change the ledger, which is then read again.
+Rows runQueryFile(const QString& name, const NameValues& parameters, LedgerReading& ledger)
 {
     QString text = readTextFile(queriesFolder() + name + ".txt");
     if (!text.contains(separator))
@@ -156,16 +156,19 @@ Rows runQueryFile(const QString& name, const NameValues& parameters)
         const QString block = text.left(at);
         text.remove(0, at + qsizetype(std::size(separator) - 1) + 1);
         query = TDatabaseTableRoutines::ReplaceParams(block, parameters);
-        if (text.contains(separator))
+        if (text.contains(separator)) {
             hostConnection().execute(query);
+            ledger.forget();
+        }
     }
     return hostConnection().query(query);
 }
 
 class Filler {
 public:
-    Filler(QString text, const Period& period, ReportCharts& charts, QString folder)
-        : text_(std::move(text)), charts_(charts), folder_(std::move(folder)),
+    Filler(QString text, const Period& period, ReportCharts& charts, LedgerReading& ledger,
+           QString folder)
+        : text_(std::move(text)), charts_(charts), ledger_(ledger), folder_(std::move(folder)),
           parameters_(queryParameters(period))
     {
     }
@@ -192,7 +195,7 @@ private:
             if (bookmark.name != reportImages[image].name)
                 continue;
             const QString path = folder_ + reportImages[image].file;
-            charts_.savePicture(image, path);
+            charts_.savePicture(image, path, ledger_);
             // The chart is drawn from the same figures each time, so its picture is encoded once.
             auto picture = pictures_.find(image);
             if (picture == pictures_.end())
@@ -201,7 +204,7 @@ private:
         }
         if (!bookmark.isQuery())
             return insert(at, bookmark.value);
-        const Rows rows = runQueryFile(bookmark.name, parameters_);
+        const Rows rows = runQueryFile(bookmark.name, parameters_, ledger_);
         const QString end = endTag(bookmark.name);
         const qsizetype ends = text_.indexOf(end, at);
         if (ends < 0)
@@ -221,6 +224,7 @@ private:
 
     QString text_;
     ReportCharts& charts_;
+    LedgerReading& ledger_;
     QString folder_;
     NameValues parameters_;
     QHash<int, QString> pictures_; // the filled field of each image
@@ -255,7 +259,9 @@ QString generateReport(const ReportRequest& request, ReportCharts& charts)
     const QString folder =
         coreLink().GetLocalSaveDir() + "Output" + desktop().now().toString("yyyyMMddhhmmss") + "/";
     const QString text = fromAnsi(readFile(templatesFolder() + request.templateName + ".rtf"));
-    const KeyFigures& figures = charts.computeRatios();
+    // The figures and charts sum one reading of the ledger.
+    LedgerReading ledger(request.period);
+    const KeyFigures& figures = charts.computeRatios(ledger);
 
     QList<Bookmark> bookmarks = queryBookmarks();
     makeFolder(folder);
@@ -268,7 +274,7 @@ QString generateReport(const ReportRequest& request, ReportCharts& charts)
         charts.showBookmarks(lines);
     }
 
-    Filler filler(text, request.period, charts, folder);
+    Filler filler(text, request.period, charts, ledger, folder);
     filler.fill(bookmarks);
     AtomicFile document(folder + "Jaarrekening.rtf");
     document.write(toAnsi(filler.text()));

@@ -23,14 +23,14 @@ inline constexpr ReportImage reportImages[] = {
     {"IMGYEARS", "years.bmp"},
 };
 
-// What the generator asks of the window that shows the charts.
+// What the generator asks of the window that shows the charts. Both sum the report's ledger.
 class ReportCharts {
 public:
     virtual ~ReportCharts() = default;
     // Shows the "Ratios" page and computes the key figures.
-    virtual const KeyFigures& computeRatios() = 0;
+    virtual const KeyFigures& computeRatios(LedgerReading& ledger) = 0;
     // Shows and computes the chart's page, but for the two ratio charts, and saves its picture.
-    virtual void savePicture(int image, const QString& path) = 0;
+    virtual void savePicture(int image, const QString& path, LedgerReading& ledger) = 0;
     // One line per entry, before any is filled in.
     virtual void showBookmarks(const QStringList& lines) = 0;
 };

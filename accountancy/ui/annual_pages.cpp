@@ -143,7 +143,11 @@ PrefixLists AnnualPages::prefixLists() const
 
 void AnnualPages::pcGraphsChange()
 {
-    const auto page = Page(pcGraphs->currentIndex());
+    compute(Page(pcGraphs->currentIndex()), nullptr);
+}
+
+void AnnualPages::compute(Page page, LedgerReading* report)
+{
     const Period chosen = period();
     // The pies and arrows are emptied first, and the page's own chart too, so that a computation
     // that fails part-way leaves no figures of an earlier run beside its error.
@@ -153,32 +157,35 @@ void AnnualPages::pcGraphsChange()
         draw(emptied, {});
     if (page == AllYears)
         draw(page, {});
+    const LedgerSums* ledger = report ? &report->sums() : nullptr;
     switch (page) {
     case TurnoverPerMonth:
-        draw(page, {.slices = monthSlices(MonthPie::Turnover, chosen)});
+        draw(page, {.slices = monthSlices(MonthPie::Turnover, chosen, ledger)});
         break;
     case ProfitPerMonth:
-        draw(page, {.slices = monthSlices(MonthPie::Profit, chosen)});
+        draw(page, {.slices = monthSlices(MonthPie::Profit, chosen, ledger)});
         break;
     case AllYears:
-        draw(page, {.years = compareYears(chosen, prefixLists())});
+        draw(page, {.years = compareYears(chosen, prefixLists(), ledger)});
         break;
     case ProfitAgainstLastYear:
-        draw(page, {.arrows = arrowsOf(ArrowPage::Profit, chosen, prefixLists())});
+        draw(page, {.arrows = arrowsOf(ArrowPage::Profit, chosen, prefixLists(), ledger)});
         break;
     case TurnoverAgainstLastYear:
-        draw(page, {.arrows = arrowsOf(ArrowPage::Turnover, chosen, prefixLists())});
+        draw(page, {.arrows = arrowsOf(ArrowPage::Turnover, chosen, prefixLists(), ledger)});
         break;
     case DebtorsAgainstTurnover:
-        draw(page, {.arrows = arrowsOf(ArrowPage::DebtorsVsTurnover, chosen, prefixLists())});
+        draw(page,
+             {.arrows = arrowsOf(ArrowPage::DebtorsVsTurnover, chosen, prefixLists(), ledger)});
         break;
     case CreditorsAgainstCosts:
-        draw(page, {.arrows = arrowsOf(ArrowPage::CreditorsVsCosts, chosen, prefixLists())});
+        draw(page,
+             {.arrows = arrowsOf(ArrowPage::CreditorsVsCosts, chosen, prefixLists(), ledger)});
         break;
     case Ratios: {
         // The bars that were computed before a failure are shown.
         const QScopeGuard draw([this] { drawRatios(); });
-        figures_.compute(chosen, prefixLists());
+        figures_.compute(chosen, prefixLists(), ledger);
         break;
     }
     case Bookmarks:
@@ -231,22 +238,22 @@ void AnnualPages::drawRatios()
 }
 
 // Its errors reach the generator, which stops at them.
-void AnnualPages::show(Page page)
+void AnnualPages::show(Page page, LedgerReading& report)
 {
     {
         const QSignalBlocker quietly(pcGraphs);
         pcGraphs->setCurrentIndex(page);
     }
-    pcGraphsChange();
+    compute(page, &report);
 }
 
-const KeyFigures& AnnualPages::computeRatios()
+const KeyFigures& AnnualPages::computeRatios(LedgerReading& ledger)
 {
-    show(Ratios);
+    show(Ratios, ledger);
     return figures_;
 }
 
-void AnnualPages::savePicture(int image, const QString& path)
+void AnnualPages::savePicture(int image, const QString& path, LedgerReading& ledger)
 {
     // The chart pages of the report's pictures, in the order of its image tags.
     constexpr Page pages[] = {ProfitPerMonth,
@@ -263,7 +270,7 @@ void AnnualPages::savePicture(int image, const QString& path)
         (QString(reportImages[image].name) == "RATIO1" ? DBChart5 : DBChart6)->saveAsBitmap(path);
         return;
     }
-    show(page);
+    show(page, ledger);
     charts_[page]->saveAsBitmap(path);
 }
 

@@ -55,13 +55,15 @@ private:
         QList<Arrow> arrows;
         YearsComparison years;
     };
+    // Sums the ledger of a report, or when there is none a reading of what the page shows.
+    void compute(Page page, LedgerReading* report);
     void draw(Page page, const PageFigures& figures);
-    void show(Page page);
+    void show(Page page, LedgerReading& report);
     void drawRatios();
     void BitBtn9Click();
 
-    const KeyFigures& computeRatios() override;
-    void savePicture(int image, const QString& path) override;
+    const KeyFigures& computeRatios(LedgerReading& ledger) override;
+    void savePicture(int image, const QString& path, LedgerReading& ledger) override;
     void showBookmarks(const QStringList& lines) override;
 
     KeyFigures figures_;

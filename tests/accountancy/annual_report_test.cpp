@@ -237,6 +237,105 @@ TEST_F(AnnualReport, DrawsTheMonthsOfBothYearsAsArrows)
     EXPECT_EQ(debtors[1].to.value, -500) << "debtors of May";
 }
 
+QStringList slicesOf(const QList<ChartValue>& slices)
+{
+    QStringList texts;
+    for (const auto& [month, amount, colour] : slices)
+        texts << month + ":" + QString::number(amount);
+    return texts;
+}
+
+QStringList drawnArrows(const QList<Arrow>& arrows)
+{
+    QStringList texts;
+    for (const auto& [from, to] : arrows)
+        texts << from.date.toString(Qt::ISODate) + " " + QString::number(from.value) + " -> "
+                     + to.date.toString(Qt::ISODate) + " " + QString::number(to.value);
+    return texts;
+}
+
+QList<double> valuesOf(const QList<DatedValue>& points)
+{
+    QList<double> values;
+    for (const DatedValue& point : points)
+        values << point.value;
+    return values;
+}
+
+TEST_F(AnnualReport, SumsAPeriodThatBeginsAndEndsInsideAMonth)
+{
+    // Sales on either side of both ends, in both years, and an opening balance booked after
+    // the start, which the balances leave out.
+    const Period period{{2024, 2, 10}, {2024, 7, 15}};
+    for (const auto& [date, amount] : {std::pair{QDate(2023, 2, 9), 7},
+                                       {QDate(2023, 7, 15), 5},
+                                       {QDate(2024, 2, 9), 40},
+                                       {QDate(2024, 2, 10), 30},
+                                       {QDate(2024, 7, 15), 20},
+                                       {QDate(2024, 7, 16), 10}})
+        post(date, "D1", "8000", amount);
+    post({2024, 2, 12}, "1100", "0600", 50, true);
+
+    // Each part reads what it needs on its own, or sums the reading of the whole report.
+    const LedgerSums report(period);
+    for (const LedgerSums* ledger : {static_cast<const LedgerSums*>(nullptr), &report}) {
+        const char* reading = ledger ? "the report's" : "its own";
+        KeyFigures figures;
+        figures.compute(period, defaults(), ledger);
+        EXPECT_EQ(figures.ResultsThisyear.Turnover, 50) << reading;
+        EXPECT_EQ(figures.ResultsLastyear.Turnover, 505) << reading;
+        EXPECT_EQ(figures.ResultsThisyear.Debtors, 1102) << reading;
+        EXPECT_EQ(figures.ResultsLastyear.Debtors, 512) << reading;
+        EXPECT_EQ(figures.ResultsThisyear.LiquidActiva, 2900) << reading;
+        EXPECT_EQ(figures.ResultsLastyear.LiquidActiva, 1200) << reading;
+
+        EXPECT_EQ(slicesOf(monthSlices(MonthPie::Turnover, period, ledger)),
+                  (QStringList{"2:30", "7:20"}))
+            << reading;
+        EXPECT_EQ(slicesOf(monthSlices(MonthPie::Profit, period, ledger)),
+                  (QStringList{"2:-570", "4:-150", "7:20"}))
+            << reading;
+        EXPECT_EQ(drawnArrows(arrowsOf(ArrowPage::Turnover, period, defaults(), ledger)),
+                  (QStringList{"2023-02-01 0 -> 2023-02-28 30", "2023-07-01 5 -> 2023-07-31 20"}))
+            << reading;
+
+        const YearsComparison years = compareYears(period, defaults(), ledger);
+        EXPECT_EQ(years.turnover.value(0).date, QDate(2021, 7, 15)) << reading;
+        EXPECT_EQ(valuesOf(years.turnover), (QList<double>{0, 0, 505, 50})) << reading;
+        EXPECT_EQ(valuesOf(years.costs), (QList<double>{0, 0, -300, -750})) << reading;
+    }
+}
+
+TEST_F(AnnualReport, APeriodWithoutBookingsKeepsTheBalancesOfTheYearsBefore)
+{
+    struct Expected {
+        Period period;
+        double turnover;
+        double lastTurnover;
+        double debtors;
+        QList<double> years;
+    };
+    for (const auto& [period, turnover, lastTurnover, debtors, years] :
+         {Expected{year2024.yearsBack(2), 0, 0, 0, {0, 0, 0}},
+          Expected{year2024.yearsBack(-1), 0, 1000, 1000, {0, 500, 1000, 0}}}) {
+        const LedgerSums report(period);
+        for (const LedgerSums* ledger : {static_cast<const LedgerSums*>(nullptr), &report}) {
+            const QString reading =
+                period.from.toString("yyyy ") + (ledger ? "the report's" : "its own");
+            KeyFigures figures;
+            figures.compute(period, defaults(), ledger);
+            EXPECT_EQ(figures.ResultsThisyear.Turnover, turnover) << reading;
+            EXPECT_EQ(figures.ResultsLastyear.Turnover, lastTurnover) << reading;
+            EXPECT_EQ(figures.ResultsThisyear.Debtors, debtors) << reading;
+            EXPECT_EQ(monthSlices(MonthPie::Profit, period, ledger).size(), 0) << reading;
+            EXPECT_EQ(arrowsOf(ArrowPage::Turnover, period, defaults(), ledger).size(), 0)
+                << reading;
+            EXPECT_EQ(valuesOf(compareYears(period, defaults(), ledger).turnover), years)
+                << reading;
+        }
+    }
+}
+
 // The months or years along the chart's foot: none when it holds no figures.
 QStringList marksOf(QWidget& form, const QString& chart)
 {
@@ -382,6 +481,26 @@ TEST_F(AnnualReport, FillsATemplateWithFiguresPicturesAndQueries)
     EXPECT_EQ(bookmarks.value(12), "TY_YEAR = <@TY_YEAR@>  = 2024");
 }
 
+TEST_F(AnnualReport, TheChartsAfterAQueryFileThatBooksShowItsBookings)
+{
+    makeFolder(templates() + "SQL");
+    writeTextFile(templates() + "Jaar.rtf", "{\\rtf1 <@TY_TRUNOVER@> <@BOOK@> <@IMGTURNVSLY@>}");
+    writeTextFile(templates() + "SQL/BOOK.txt",
+                  "insert into TRANSACT (WTRANSACTIONID, WBATCHID, WACCOUNTID, DDATE, FAMOUNT) "
+                  "select gen_id(GEN_TRANSACT_ID, 1), 3, WACCOUNTID, date '2024-03-05', -25 from "
+                  "ACCOUNT where SACCOUNTCODE = '8000'\r\n@@GO@@\r\nselect sum(-FAMOUNT) from "
+                  "TRANSACT where DDATE = date '2024-03-05'\r\n@@GO@@\r\n");
+    click(openAnnualPage(), "BitBtn9");
+    const QString folder = link->GetLocalSaveDir() + outputFolders().value(0) + "/";
+    const auto amount = [](QString text) { return text.replace(u'.', QLocale().decimalPoint()); };
+    EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")).section(u' ', 1, 2),
+              amount("1000.00 25.00"))
+        << "the figures come before the query file";
+    EXPECT_EQ(select("select FIELD1, FIELD2, coalesce(FIELD3, '') from REPORT_TRANSPORT where "
+                     "WFIELDTYPE = 101 order by ID"),
+              (QStringList{"1000.00|2023-02-01|", "25.00|2023-03-01|500.00"}));
+}
+
 TEST_F(AnnualReport, FillsAnAccountsDescriptionWithALineBreakWhole)
 {
     makeFolder(templates() + "SQL");
@@ -400,8 +519,8 @@ TEST_F(AnnualReport, FillsAnAccountsDescriptionWithALineBreakWhole)
 // Draws each picture in a colour of its own, so that the document tells which one it holds.
 class ChangingCharts : public ReportCharts {
 public:
-    const KeyFigures& computeRatios() override { return figures; }
-    void savePicture(int, const QString& path) override
+    const KeyFigures& computeRatios(LedgerReading&) override { return figures; }
+    void savePicture(int, const QString& path, LedgerReading&) override
     {
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv(++saved * 40 % 360, 255, 255));
