@@ -2,9 +2,11 @@
 #include "bench/benchmark.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
+#include "host/routines/stock_routines.h"
 #include "platform/db/statement.h"
 #include "tests/support/test_administration.h"
 #include "webshop/feeds/feed_export.h"
+#include "webshop/feeds/feed_lines.h"
 #include "webshop/feeds/schema.h"
 #include "webshop/feeds/selection_list.h"
 
@@ -52,20 +54,29 @@ void walk(Connection& connection, const QString& sql, const Params& params)
     }
 }
 
-// What a feed needs to read: the list's items, their descriptions and their agreements.
+// What a Zentrada feed needs to read: the columns of the list's items, their descriptions and
+// their agreements that its lines and prices take. The long description is a blob, which a row
+// gives only the id of; the feed writes its text, so each one is read.
 void readFeedRows(Connection& connection, int language, int debtor)
 {
+    using Stock = TDataBaseStockRoutines;
     walk(connection,
-         "select s.* from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
-         " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
+         "select s.WOUTPUTTAXID, " + feeds::stockColumnsOf(feeds::FeedType::Zentrada, "s") + ", "
+             + Stock::itemPriceColumns("s")
+             + " from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
+               " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
          {"feed"});
+    Statement descriptions(connection, "select " + feeds::descriptionColumns("d")
+                                           + " from STOCK_DESCRIPTIONS d where d.WLANGUAGEID = ?"
+                                             " and d.WSTOCKID in (select c.WSTOCKID from"
+                                             " CATALYNE c where c.SEXPORTNAME = ?)");
+    const int text = descriptions.columns()->indexOf("SEXTRADESCRIPTION");
+    for (descriptions.open({language, "feed"}); descriptions.next();)
+        descriptions[text];
     walk(connection,
-         "select d.* from STOCK_DESCRIPTIONS d where d.WLANGUAGEID = ? and d.WSTOCKID in"
-         " (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
-         {language, "feed"});
-    walk(connection,
-         "select a.* from PRICE_AGREEMENT a where (a.WACCOUNTID = ? or a.WACCOUNTID is null)"
-         " and a.WSTOCKID in (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
+         "select " + Stock::agreementPriceColumns("a") + ", " + feeds::agreementColumns("a")
+             + " from PRICE_AGREEMENT a where (a.WACCOUNTID = ? or a.WACCOUNTID is null)"
+               " and a.WSTOCKID in (select c.WSTOCKID from CATALYNE c where c.SEXPORTNAME = ?)",
          {debtor, "feed"});
 }
 

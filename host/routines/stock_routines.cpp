@@ -10,35 +10,49 @@ namespace {
 
 constexpr int longestStockCode = 35;
 
+// The columns that a price is made of.
+namespace column {
+const std::array<QString, 3> listPrices{"FSELLINGPRICE1", "FSELLINGPRICE2", "FSELLINGPRICE3"};
+const QString unitCost = "FUNITCOST";
+const QString agreementId = "WPRICEID";
+const QString account = "WACCOUNTID";
+const std::array<QString, 3> tierEnds{"FUNTILQTY1", "FUNTILQTY2", "FUNTILQTY3"};
+const std::array<QString, 4> tierPrices{"FPRICE1", "FPRICE2", "FPRICE3", "FPRICE4"};
+const QString ofCostPrice = "BPERCENTAGEOFCOSTPRICE";
+} // namespace column
+
+QString withAlias(const QString& alias, const QStringList& columns)
+{
+    return alias + u'.' + columns.join(", " + alias + u'.');
+}
+
 // A tier runs up to and including its quantity; one without a quantity has no end.
 Decimal agreedPrice(const Row& agreement, Decimal quantity)
 {
-    static const std::array<std::pair<QString, QString>, 3> tiers{
-        {{"FUNTILQTY1", "FPRICE1"}, {"FUNTILQTY2", "FPRICE2"}, {"FUNTILQTY3", "FPRICE3"}}};
-    for (const auto& [limitColumn, priceColumn] : tiers) {
-        const Decimal limit = agreement[limitColumn].toDecimal();
+    for (size_t tier = 0; tier < column::tierEnds.size(); ++tier) {
+        const Decimal limit = agreement[column::tierEnds[tier]].toDecimal();
         if (limit.isZero() || quantity <= limit)
-            return agreement[priceColumn].toDecimal();
+            return agreement[column::tierPrices[tier]].toDecimal();
     }
-    return agreement["FPRICE4"].toDecimal();
+    return agreement[column::tierPrices.back()].toDecimal();
 }
 
 // An account's own agreement goes before a general one; of two alike the older counts.
 bool goesBefore(const Row& agreement, const Row& other)
 {
-    const bool isGeneral = agreement["WACCOUNTID"].isNull();
-    const bool otherIsGeneral = other["WACCOUNTID"].isNull();
+    const bool isGeneral = agreement[column::account].isNull();
+    const bool otherIsGeneral = other[column::account].isNull();
     if (isGeneral != otherIsGeneral)
         return otherIsGeneral;
-    return agreement["WPRICEID"].toInt() < other["WPRICEID"].toInt();
+    return agreement[column::agreementId].toInt() < other[column::agreementId].toInt();
 }
 
 Decimal listPrice(const Row& item, int priceList)
 {
-    const Decimal price = priceList == 2 || priceList == 3
-                              ? item["FSELLINGPRICE" + QString::number(priceList)].toDecimal()
-                              : Decimal();
-    return price.isZero() ? item["FSELLINGPRICE1"].toDecimal() : price;
+    const auto& prices = column::listPrices;
+    const Decimal price =
+        priceList == 2 || priceList == 3 ? item[prices[priceList - 1]].toDecimal() : Decimal();
+    return price.isZero() ? item[prices[0]].toDecimal() : price;
 }
 
 } // namespace
@@ -97,10 +111,19 @@ Decimal TDataBaseStockRoutines::getStockPrice(int accountId, int stockId, Decima
 
 Row TDataBaseStockRoutines::priceAgreement(int accountId, int stockId)
 {
-    return priceAgreements(hostConnection().query("select * from PRICE_AGREEMENT where WSTOCKID = ?"
-                                                  " and (WACCOUNTID = ? or WACCOUNTID is null)",
-                                                  {stockId, accountId}))
-        .value(stockId);
+    return firstAgreement(hostConnection().query("select * from PRICE_AGREEMENT where WSTOCKID = ?"
+                                                 " and (WACCOUNTID = ? or WACCOUNTID is null)",
+                                                 {stockId, accountId}));
+}
+
+Row TDataBaseStockRoutines::firstAgreement(Rows agreements)
+{
+    Row chosen;
+    for (Row& agreement : agreements) {
+        if (!chosen || goesBefore(agreement, chosen))
+            chosen = std::move(agreement);
+    }
+    return chosen;
 }
 
 QHash<int, Row> TDataBaseStockRoutines::priceAgreements(Rows agreements)
@@ -120,9 +143,24 @@ Decimal TDataBaseStockRoutines::getStockPrice(int priceList, const Row& item, co
     const Decimal agreed = agreedPrice(agreement, quantity);
     if (agreed.isZero())
         return listPrice(item, priceList);
-    if (agreement["BPERCENTAGEOFCOSTPRICE"].toBool())
-        return (item["FUNITCOST"].toDecimal() * agreed).dividedBy(100, 4);
+    if (agreement[column::ofCostPrice].toBool())
+        return (item[column::unitCost].toDecimal() * agreed).dividedBy(100, 4);
     return agreed;
+}
+
+QString TDataBaseStockRoutines::itemPriceColumns(const QString& alias)
+{
+    QStringList columns(column::listPrices.begin(), column::listPrices.end());
+    columns.append(column::unitCost);
+    return withAlias(alias, columns);
+}
+
+QString TDataBaseStockRoutines::agreementPriceColumns(const QString& alias)
+{
+    QStringList columns{column::agreementId, column::account, column::ofCostPrice};
+    columns.append(QStringList(column::tierEnds.begin(), column::tierEnds.end()));
+    columns.append(QStringList(column::tierPrices.begin(), column::tierPrices.end()));
+    return withAlias(alias, columns);
 }
 
 int TDataBaseStockRoutines::GetPriceList(int accountId)

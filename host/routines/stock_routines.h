@@ -30,12 +30,18 @@ struct TDataBaseStockRoutines {
     // The agreement that sets the account's price of the item: its own before a general one, and
     // of those the lowest WPRICEID. An empty row when there is none.
     static Row priceAgreement(int accountId, int stockId);
+    // The same of one item's agreements: the account's own and general ones.
+    static Row firstAgreement(Rows agreements);
     // The same for each item of the rows, which are the account's agreements and general ones.
     static QHash<int, Row> priceAgreements(Rows agreements);
     // The same from rows that the caller has: one with STOCK's prices and cost, and one with the
     // columns of PRICE_AGREEMENT, which may be empty or null.
     static Decimal getStockPrice(int priceList, const Row& item, const Row& agreement,
                                  Decimal quantity);
+    // The columns that those rows need, as a select list with the table's alias: of STOCK, and
+    // of PRICE_AGREEMENT with those that choose the agreement.
+    static QString itemPriceColumns(const QString& alias);
+    static QString agreementPriceColumns(const QString& alias);
     static int GetPriceList(int accountId);
 
     // The quantity of the item on documents of this type that are not posted yet.

@@ -57,12 +57,24 @@ bool isAnsi(QChar character)
 QByteArray toAnsi(QStringView text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar unit : text) {
-        if (const int byte = byteOf(unit); !unit.isLowSurrogate())
-            bytes.append(byte < 0 ? '?' : char(byte));
-    }
+    appendAnsi(bytes, text);
     return bytes;
+}
+
+void appendAnsi(QByteArray& bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* next = bytes.data() + start;
+    for (const QChar unit : text) {
+        if (unit.unicode() < blockStart) {
+            *next++ = char(unit.unicode());
+        } else if (!unit.isLowSurrogate()) {
+            const int byte = byteOf(unit);
+            *next++ = byte < 0 ? '?' : char(byte);
+        }
+    }
+    bytes.truncate(next - bytes.constData());
 }
 
 QString fromAnsi(QByteArrayView bytes)
@@ -77,6 +89,9 @@ QString fromAnsi(QByteArrayView bytes)
 
 QString storedText(QByteArrayView bytes)
 {
+    // QString::fromUtf8 is the quicker, and differs only in dropping the mark.
+    if (!bytes.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(bytes);
     return QStringDecoder(QStringDecoder::Utf8,
                           QStringDecoder::Flag::Stateless
                               | QStringDecoder::Flag::ConvertInitialBom)(bytes);

@@ -11,6 +11,8 @@ namespace kzo {
 bool isAnsi(QChar character);
 // A character outside the code page becomes "?".
 QByteArray toAnsi(QStringView text);
+// The same, after the bytes that stand there.
+void appendAnsi(QByteArray& bytes, QStringView text);
 QString fromAnsi(QByteArrayView bytes);
 
 // ANSI, unless the bytes begin with a UTF-8 or UTF-16 byte-order mark.

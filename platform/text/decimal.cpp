@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -171,14 +173,28 @@ QString Decimal::toPlainText(QChar separator) const
 
 QString Decimal::toFixedText(int places, QChar separator) const
 {
+    QString text;
+    appendFixedText(text, places, separator);
+    return text;
+}
+
+void Decimal::appendFixedText(QString& text, int places, QChar separator) const
+{
     const Decimal number = rounded(places);
-    QString text = QString::number(std::uint64_t(magnitude(number.units_)))
-                   + QString(places - number.scale_, u'0');
-    if (places > 0) {
-        text = text.rightJustified(places + 1, u'0');
-        text.insert(text.size() - places, separator);
+    // The digits from the last one back, the decimals made up to places, at least one whole.
+    QVarLengthArray<QChar, 48> reversed;
+    for (int zero = number.scale_; zero < places; ++zero)
+        reversed.append(u'0');
+    auto units = std::uint64_t(magnitude(number.units_));
+    for (; units > 0 || reversed.size() <= places; units /= 10) {
+        if (places > 0 && reversed.size() == places)
+            reversed.append(separator);
+        reversed.append(QChar(char16_t(u'0' + units % 10)));
     }
-    return number.units_ < 0 ? u'-' + text : text;
+    if (number.units_ < 0)
+        reversed.append(u'-');
+    std::reverse(reversed.begin(), reversed.end());
+    text.append(reversed.data(), reversed.size());
 }
 
 Decimal operator+(Decimal left, Decimal right)

@@ -40,6 +40,7 @@ public:
     QString toPlainText(QChar separator = u'.') const;
     // With exactly this many decimals, "12.50".
     QString toFixedText(int places, QChar separator = u'.') const;
+    void appendFixedText(QString& text, int places, QChar separator = u'.') const;
 
     bool isZero() const { return units_ == 0; }
     Decimal abs() const { return units_ < 0 ? -*this : *this; }

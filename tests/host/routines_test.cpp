@@ -40,6 +40,12 @@ TEST_F(Routines, APriceComesFromOwnAgreementThenGeneralOneThenPriceList)
     EXPECT_EQ(Stock::getStockPrice(plain, item, 9), 8);
     EXPECT_EQ(Stock::getStockPrice(plain, item, Decimal("9.001")), 7);
     EXPECT_EQ(Stock::getStockPrice(dealer, item, 100), 5);
+    // The price columns alone give the same price, the agreement's share of the cost included.
+    const Row listed = db().queryRow(
+        "select " + Stock::itemPriceColumns("s") + " from STOCK s where WSTOCKID = ?", {item});
+    const Row agreed = Stock::firstAgreement(
+        db().query("select " + Stock::agreementPriceColumns("a") + " from PRICE_AGREEMENT a", {}));
+    EXPECT_EQ(Stock::getStockPrice(Stock::GetPriceList(dealer), listed, agreed, 100), 5);
 
     // Of two alike the older counts, for one item as for the rows of a whole list.
     for (const auto& [price, account] : {std::pair{0, Value()}, {3, Value(dealer)}})

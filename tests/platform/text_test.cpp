@@ -35,6 +35,20 @@ TEST(Decimal, CalculatesExactly)
     EXPECT_EQ(Decimal("-0.5").toFixedText(2, u','), "-0,50");
 }
 
+TEST(Decimal, WritesAsManyDecimalsAsAsked)
+{
+    for (auto [number, places, text] : {std::tuple{"0", 2, "0.00"},
+                                        {"4.2", 2, "4.20"},
+                                        {"0.05", 2, "0.05"},
+                                        {"12.345", 2, "12.35"},
+                                        {"-12.344", 2, "-12.34"},
+                                        {"-0.004", 2, "0.00"},
+                                        {"7", 0, "7"},
+                                        {"-0.5", 0, "-1"},
+                                        {"1234567.8", 3, "1234567.800"}})
+        EXPECT_EQ(Decimal(number).toFixedText(places), text) << number;
+}
+
 TEST(Decimal, RefusesWhatItCannotHold)
 {
     for (const char* text : {"", "-", ".", "1,5", "1.2.3", "1e5", "12a", "99999999999999999999"})

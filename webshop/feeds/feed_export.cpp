@@ -48,35 +48,40 @@ private:
 QStringList walkFeed(const FeedSettings& settings, const QString& listName,
                      const std::function<void(const QString&)>& write)
 {
-    AlongTheList descriptions("select c.WCATALYNAID, d.* from CATALYNE c join STOCK_DESCRIPTIONS d"
-                              " on d.WSTOCKID = c.WSTOCKID and d.WLANGUAGEID = ?"
-                              " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
+    using Stock = TDataBaseStockRoutines;
+    AlongTheList descriptions("select c.WCATALYNAID, " + descriptionColumns("d")
+                                  + " from CATALYNE c join STOCK_DESCRIPTIONS d"
+                                    " on d.WSTOCKID = c.WSTOCKID and d.WLANGUAGEID = ?"
+                                    " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
                               {settings.languageId, listName});
-    AlongTheList agreements("select c.WCATALYNAID, a.* from CATALYNE c join PRICE_AGREEMENT a"
-                            " on a.WSTOCKID = c.WSTOCKID and (a.WACCOUNTID = ? or a.WACCOUNTID"
-                            " is null) where c.SEXPORTNAME = ? order by c.WCATALYNAID",
+    AlongTheList agreements("select c.WCATALYNAID, " + Stock::agreementPriceColumns("a") + ", "
+                                + agreementColumns("a")
+                                + " from CATALYNE c join PRICE_AGREEMENT a"
+                                  " on a.WSTOCKID = c.WSTOCKID and (a.WACCOUNTID = ? or"
+                                  " a.WACCOUNTID is null) where c.SEXPORTNAME = ?"
+                                  " order by c.WCATALYNAID",
                             {settings.debtorId, listName});
-    const int priceList = TDataBaseStockRoutines::GetPriceList(settings.debtorId);
+    const int priceList = Stock::GetPriceList(settings.debtorId);
     TaxFactors taxFactors;
 
     QStringList log;
     write(feedHeader(settings.type));
     Statement items(hostConnection(),
-                    "select s.*, c.WCATALYNAID from CATALYNE c join STOCK s on"
-                    " (s.WStockid = c.WStockid) where c.SEXPORTNAME = ? order by c.WCATALYNAID");
+                    "select c.WCATALYNAID, s.WOUTPUTTAXID, " + stockColumnsOf(settings.type, "s")
+                        + ", " + Stock::itemPriceColumns("s")
+                        + " from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
+                          " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
+    const int listRowColumn = items.columns()->indexOf("WCATALYNAID");
+    const int taxColumn = items.columns()->indexOf("WOUTPUTTAXID");
     for (items.open({listName}); items.next();) {
-        const Row stock = items.row();
-        const qint64 listRow = stock["WCATALYNAID"].toInt64();
-        const int id = stock["WSTOCKID"].toInt();
-        const Rows description = descriptions.of(listRow);
-        FeedItem item{.stock = stock,
-                      .description = description.empty() ? Row() : description.front(),
-                      .agreement =
-                          TDataBaseStockRoutines::priceAgreements(agreements.of(listRow)).value(id),
-                      .taxFactor = taxFactors.of(stock["WOUTPUTTAXID"].toInt())};
+        const qint64 listRow = items[listRowColumn].toInt64();
+        Rows description = descriptions.of(listRow);
+        FeedItem item{.stock = items.row(),
+                      .description = description.empty() ? Row() : std::move(description.front()),
+                      .agreement = Stock::firstAgreement(agreements.of(listRow)),
+                      .taxFactor = taxFactors.of(items[taxColumn].toInt())};
         item.price = [&](Decimal quantity) {
-            return TDataBaseStockRoutines::getStockPrice(priceList, item.stock, item.agreement,
-                                                         quantity);
+            return Stock::getStockPrice(priceList, item.stock, item.agreement, quantity);
         };
         FeedLine line = feedLine(settings, item);
         if (line.line)
@@ -97,12 +102,22 @@ Feed buildFeed(const FeedSettings& settings, const QString& listName)
 
 WrittenFeed writeFeed(const FeedSettings& settings, const QString& listName, const QString& path)
 {
+    // Lines go to the file in blocks of about this size.
+    constexpr qsizetype block = 64 * 1024;
     AtomicFile file(path);
+    QByteArray bytes;
+    bytes.reserve(2 * block);
     WrittenFeed written{.items = -1}; // the header is no item
     written.log = walkFeed(settings, listName, [&](const QString& line) {
-        file.write(toAnsi(line + crlf));
+        appendAnsi(bytes, line);
+        bytes.append(crlf);
+        if (bytes.size() >= block) {
+            file.write(bytes);
+            bytes.resize(0);
+        }
         ++written.items;
     });
+    file.write(bytes);
     file.commit();
     return written;
 }

@@ -4,6 +4,8 @@
 #include "platform/text/strings.h"
 #include "webshop/feeds/feed_text.h"
 
+#include <array>
+
 namespace kzo::feeds {
 namespace {
 
@@ -44,23 +46,75 @@ constexpr int categories = 3;
 // A tier's price is asked just past its quantity, where the next tier begins.
 const Decimal pastTier("0.001");
 
+// The columns read, named once: a line reads many of them.
+namespace column {
+const QString code = "SSTOCKCODE";
+const QString description = "SDESCRIPTION";
+const QString extraDescription = "SEXTRADESCRIPTION";
+const QString shortDescription = "SEXTRADESC";
+const QString manufacturer = "SMANUFACTURER";
+const QString image = "X_PRODUCTS_IMAGE";
+const QString onHand = "FQTYONHAND";
+const QString shopId = "WPERENTID";
+const QString categoryCodes = "SEXTSTOCKCODE";
+const std::array<QString, tiers> tierEnds{"FUNTILQTY1", "FUNTILQTY2", "FUNTILQTY3"};
+} // namespace column
+
 // The category codes of an agreement: before the first ";", between the first and the second,
 // and all that follows the second.
-QStringList categoriesOf(const Row& agreement)
+std::array<QStringView, categories> categoriesOf(QStringView codes)
 {
-    const QString codes = agreement["SEXTSTOCKCODE"].toText();
-    QStringList parts = codes.split(u';');
-    while (parts.size() > categories)
-        parts[categories - 1] += u';' + parts.takeAt(categories);
-    while (parts.size() < categories)
-        parts.append(QString());
-    return parts;
+    const qsizetype first = codes.indexOf(u';');
+    if (first < 0)
+        return {codes};
+    const qsizetype second = codes.indexOf(u';', first + 1);
+    if (second < 0)
+        return {codes.first(first), codes.sliced(first + 1)};
+    return {codes.first(first), codes.sliced(first + 1, second - first - 1),
+            codes.sliced(second + 1)};
 }
 
-QString wholeText(Decimal number)
-{
-    return number.toFixedText(0);
-}
+// The fields of a line, joined by the separator; each is added to until the next one starts.
+class LineFields {
+public:
+    explicit LineFields(QChar separator) : separator_(separator) { line_.reserve(typicalLength); }
+
+    LineFields& next()
+    {
+        if (fields_++ > 0)
+            line_.append(separator_);
+        fieldStart_ = line_.size();
+        return *this;
+    }
+    LineFields& operator<<(QStringView field) { return next().add(field); }
+
+    LineFields& add(QStringView text)
+    {
+        line_.append(text);
+        return *this;
+    }
+    LineFields& addClean(QStringView text, qsizetype characters = -1)
+    {
+        appendCleanText(line_, text, separator_, characters);
+        return *this;
+    }
+    LineFields& addNumber(Decimal number, int places, QChar decimalSeparator = u'.')
+    {
+        number.appendFixedText(line_, places, decimalSeparator);
+        return *this;
+    }
+    bool fieldIsEmpty() const { return line_.size() == fieldStart_; }
+
+    QString line() && { return std::move(line_); }
+
+private:
+    static constexpr qsizetype typicalLength = 400;
+
+    QChar separator_;
+    QString line_;
+    int fields_ = 0;
+    qsizetype fieldStart_ = 0;
+};
 
 class ItemText {
 public:
@@ -70,10 +124,13 @@ public:
     }
 
     QString clean(const QString& text) const { return CleanExportText(text, separator_); }
-    QString stock(const QString& column) const { return clean(item_.stock[column].toText()); }
-    QString code() const { return item_.stock["SSTOCKCODE"].toText(); }
-    QString image() const { return item_.stock["X_PRODUCTS_IMAGE"].toText(); }
-    QString extraDescription() const { return item_.description["SEXTRADESCRIPTION"].toText(); }
+    QString stock(const QString& name) const { return clean(item_.stock[name].toText()); }
+    QString code() const { return item_.stock[column::code].toText(); }
+    QString image() const { return item_.stock[column::image].toText(); }
+    QString extraDescription() const
+    {
+        return item_.description[column::extraDescription].toText();
+    }
     QString priceAt(Decimal quantity, QChar decimalSeparator) const
     {
         return item_.price(quantity).toFixedText(2, decimalSeparator);
@@ -102,35 +159,39 @@ FeedLine zentradaLine(const FeedSettings& settings, const FeedItem& item)
     const ItemText text(settings, item);
     FeedLine result{.log = missingParts(text, item, "Missing language for ")};
 
-    QString title =
-        firstCharacters(text.clean(item.description["SDESCRIPTION"].toText()), titleLength);
-    if (title.isEmpty())
-        title = text.stock("SDESCRIPTION");
-    QStringList fields{
-        text.clean(settings.countryCode),
-        title,
-        firstCharacters(text.clean(StripHtmlTags(text.extraDescription())), shortDescriptionLength),
-        text.clean(text.extraDescription()),
-        text.stock("SMANUFACTURER"),
-        text.stock("SSTOCKCODE"),
-        text.clean(settings.baseUrl + text.image()),
-        text.clean(settings.currency),
-        wholeText((item.taxFactor - Decimal(1)) * Decimal(100)),
-        text.priceAt(Decimal(1), u'.')};
-    for (int tier = 1; tier <= tiers; ++tier) {
-        const Decimal upTo = item.agreement["FUNTILQTY" + QString::number(tier)].toDecimal();
+    // Cleaning keeps every "<" and ">", so the tags are the same before and after.
+    const QString extraDescription = text.clean(text.extraDescription());
+    LineFields fields(u';');
+    fields.next().addClean(settings.countryCode);
+    fields.next().addClean(item.description[column::description].toText(), titleLength);
+    if (fields.fieldIsEmpty())
+        fields.addClean(item.stock[column::description].toText());
+    fields.next().addClean(StripHtmlTags(extraDescription), shortDescriptionLength);
+    fields << extraDescription;
+    fields.next().addClean(item.stock[column::manufacturer].toText());
+    fields.next().addClean(text.code());
+    fields.next().addClean(settings.baseUrl).addClean(text.image());
+    fields.next().addClean(settings.currency);
+    fields.next().addNumber((item.taxFactor - Decimal(1)) * Decimal(100), 0);
+    fields.next().addNumber(item.price(Decimal(1)), 2, u'.');
+    for (const QString& tierEnd : column::tierEnds) {
+        const Decimal upTo = item.agreement[tierEnd].toDecimal();
         const Decimal whole = upTo.rounded(0, Rounding::TowardZero);
-        if (whole.isZero())
-            fields << QString() << QString();
-        else
-            fields << wholeText(whole + Decimal(1)) << text.priceAt(upTo + pastTier, u',');
+        if (whole.isZero()) {
+            fields.next().next();
+        } else {
+            fields.next().addNumber(whole + Decimal(1), 0);
+            fields.next().addNumber(item.price(upTo + pastTier), 2, u',');
+        }
     }
-    fields << QString() << wholeText(item.stock["FQTYONHAND"].toDecimal()) << "1"
-           << (settings.type == FeedType::ZentradaEnglish ? "From Stock" : "Op voorraad");
-    for (const QString& category : categoriesOf(item.agreement))
-        fields << text.clean(category);
-    fields << QString();
-    result.line = fields.join(u';');
+    fields.next();
+    fields.next().addNumber(item.stock[column::onHand].toDecimal(), 0);
+    fields << u"1" << (settings.type == FeedType::ZentradaEnglish ? u"From Stock" : u"Op voorraad");
+    const QString codes = item.agreement[column::categoryCodes].toText();
+    for (const QStringView category : categoriesOf(codes))
+        fields.next().addClean(category);
+    fields.next();
+    result.line = std::move(fields).line();
     return result;
 }
 
@@ -145,15 +206,15 @@ FeedLine secondMarketLine(const FeedSettings& settings, const FeedItem& item)
 {
     const ItemText text(settings, item);
     FeedLine result{.log = missingParts(text, item, "Missing htmldesc ")};
-    const Value shopId = item.stock["WPERENTID"];
+    const Value shopId = item.stock[column::shopId];
     if (shopId.isNull() || text.image().isEmpty()) {
         result.log.append(text.code() + " NOT EXPORTED");
         return result;
     }
 
-    QString title = firstCharacters(text.stock("SEXTRADESC"), titleLength);
+    QString title = firstCharacters(text.stock(column::shortDescription), titleLength);
     if (title.isEmpty())
-        title = firstCharacters(text.stock("SDESCRIPTION"), titleLength);
+        title = firstCharacters(text.stock(column::description), titleLength);
     const QStringList fields{
         title,
         firstCharacters(text.clean(StripHtmlTags(text.extraDescription())), descriptionLength),
@@ -161,12 +222,34 @@ FeedLine secondMarketLine(const FeedSettings& settings, const FeedItem& item)
         text.priceAt(Decimal(1), u'.'),
         Decimal(1).toFixedText(2, u'.'),
         text.clean(settings.baseUrl + text.image()),
-        text.clean(categoriesOf(item.agreement).constFirst())};
+        text.clean(
+            categoriesOf(item.agreement[column::categoryCodes].toText()).front().toString())};
     result.line = fields.join(u'\t') + u'\t';
     return result;
 }
 
 } // namespace
+
+QString stockColumnsOf(FeedType type, const QString& alias)
+{
+    QStringList columns{column::code, column::description, column::image};
+    // The long title is a wide column, read only for the file that writes it.
+    if (isZentrada(type))
+        columns << column::manufacturer << column::onHand;
+    else
+        columns << column::shortDescription << column::shopId;
+    return alias + u'.' + columns.join(", " + alias + u'.');
+}
+
+QString descriptionColumns(const QString& alias)
+{
+    return alias + u'.' + column::description + ", " + alias + u'.' + column::extraDescription;
+}
+
+QString agreementColumns(const QString& alias)
+{
+    return alias + u'.' + column::categoryCodes;
+}
 
 QString feedHeader(FeedType type)
 {
