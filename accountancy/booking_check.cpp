@@ -9,7 +9,6 @@ namespace {
 struct Line {
     int batch = 0;
     QString code; // of its account
-    QString accountName;
     int taxAccount = 0;
     QString description;
     int accountId = 0;
@@ -72,7 +71,8 @@ QList<Line> Checker::linesOfBooking()
 
 // Every line of every booking that the list holds, with its account, VAT row and description, in
 // one pass instead of a query per booking. In the order of their numbers: sorting in the query
-// would make the engine walk the whole ledger in key order.
+// would make the engine walk the whole ledger in key order. An account's code is read once; its
+// name, which only one finding needs, comes from the host's account list.
 Bookings readBookings(const QString& listFilter, const Params& params)
 {
     Connection& connection = hostConnection();
@@ -81,10 +81,11 @@ Bookings readBookings(const QString& listFilter, const Params& params)
     for (const Row& row : connection.query("select WACCOUNTID, SHOWTYPE from TAX"))
         vatShowTypes.insert(row[0].toInt(), row[1].toInt());
     Bookings bookings;
+    QHash<int, QString> codes;
     Statement lines(connection,
                     "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID, TRANSACT.WTAXACCOUNTID,"
-                    " MESSAGES.SDESCRIPTION, ACCOUNT.WACCOUNTID, ACCOUNT.SACCOUNTCODE,"
-                    " ACCOUNT.SDESCRIPTION, ACCOUNT.WACCOUNTTYPEID, TRANSACT.WTRANSACTIONID"
+                    " MESSAGES.SDESCRIPTION, TRANSACT.WACCOUNTID, ACCOUNT.SACCOUNTCODE,"
+                    " ACCOUNT.WACCOUNTTYPEID, TRANSACT.WTRANSACTIONID"
                     " from (select distinct transact.WBATCHID, transact.WLINKEDID from "
                         + listFilter
                         + ") BOOKING join TRANSACT on TRANSACT.WBATCHID = BOOKING.WBATCHID"
@@ -93,18 +94,20 @@ Bookings readBookings(const QString& listFilter, const Params& params)
                           " left join MESSAGES on MESSAGES.WMESSAGEID = TRANSACT.WDESCRIPTIONID");
     for (lines.open(params); lines.next();) {
         const int account = lines[4].toInt();
+        auto code = codes.constFind(account);
+        if (code == codes.constEnd())
+            code = codes.insert(account, lines[5].toText());
         const auto vat = vatShowTypes.constFind(account);
         bookings[{lines[0].toInt(), lines[1].toInt()}].append(
             {.batch = lines[0].toInt(),
-             .code = lines[5].toText(),
-             .accountName = lines[6].toText(),
+             .code = *code,
              .taxAccount = lines[2].toInt(),
              .description = lines[3].toText(),
              .accountId = account,
-             .type = AccountType(lines[7].toInt()),
+             .type = AccountType(lines[6].toInt()),
              .hasTaxRow = vat != vatShowTypes.constEnd(),
              .showType = vat != vatShowTypes.constEnd() ? *vat : 0,
-             .number = lines[8].toInt()});
+             .number = lines[7].toInt()});
     }
     for (QList<Line>& booking : bookings)
         std::ranges::sort(booking, {}, &Line::number);
@@ -186,10 +189,12 @@ void Checker::checkCurrentRow()
             find("Omzet buiten range voor " + B + " " + Dx + account + " tegenrek=" + counter.code);
         if (!isSales())
             continue;
+        // Only an account of the list has a default VAT account.
         const int defaultTax = link_.AccountList().GetAccountDefTaxAccount(counter.accountId);
         if (defaultTax != 0 && defaultTax != counter.taxAccount) {
             find("BTW fout " + QString::number(counter.batch) + " " + Dx + " rekening "
-                 + counter.code + " " + counter.accountName
+                 + counter.code + " "
+                 + link_.AccountList().getAccount(counter.accountId)->description
                  + " btw =" + link_.AccountList().getAccountFullDescription(counter.taxAccount));
         }
     }
@@ -275,14 +280,13 @@ void checkBookings(DataSet& list, const CheckRequest& request,
         "  account.WAccountTypeID in (1,2) and transact.WBATCHTYPEID = ? and"
         " transact.ddate between ? and ?";
     const Params period{link.ReadSysVar(journal).toInt(), request.from, request.to};
-    list.open("Select transact.*,Account.*,  Cast('' as char (255)) SResult from " + bookings
-                  + " order by transact.WTRANSACTIONID",
+    // In the order of the bookings' numbers, sorted here: the engine would sort the wide rows in
+    // files of its own. The result column holds up to 255 characters; as a varchar the engine
+    // need not pad it, nor the list strip the padding again, on every row.
+    list.open("Select transact.*,Account.*,  Cast('' as varchar (255)) SResult from " + bookings,
               period);
-    for (int row = 0; row < list.rowCount(); ++row) {
-        list.moveTo(row);
-        list.set("BLINKSUSED", 1);
-        list.post();
-    }
+    list.sort("WTRANSACTIONID", Qt::AscendingOrder);
+    list.setInEveryRow("BLINKSUSED", 1);
     memo("Controle " + QString::number(list.rowCount()) + " boekingen.");
     Checker checker(list, request, memo, readBookings(bookings, period));
     for (int row = 0; row < list.rowCount(); ++row) {

@@ -62,19 +62,18 @@ void OrderImport::store(const Order& order)
         Transaction transaction(db);
         const Row existing = db.queryRow("select WDOCID, SDOCNO from DOCHEAD where SEXTERNALID = ?",
                                          {order.orderNumber});
-        int docId = 0;
         if (existing) {
-            docId = existing["WDOCID"].toInt();
             // Without an address to know the customer by, a known order makes no debtor.
             if (!order.billing.email.isEmpty())
                 storeCustomer(order);
             log_.add(existing["SDOCNO"].toText() + " Bestaat al als factuur of offerte!");
+            if (order.state) {
+                db.update("DOCHEAD", {{"WREPORTINGGROUP1ID", groupOf(*order.state)}},
+                          {"WDOCID", existing["WDOCID"]});
+            }
         } else {
-            docId = storeQuote(order, storeCustomer(order));
-        }
-        if (order.state) {
-            db.update("DOCHEAD", {{"WREPORTINGGROUP1ID", groupOf(*order.state)}},
-                      {"WDOCID", docId});
+            // A new head gets its state group as it is written.
+            storeQuote(order, storeCustomer(order));
         }
         transaction.commit();
     } catch (...) {
@@ -171,7 +170,7 @@ CustomerRecord OrderImport::storeCustomer(const Order& order)
     return customer;
 }
 
-int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
+void OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
 {
     const int docId = coreLink().GetNewIdStr("GEN_DOCHEAD_ID");
     const QString docNo = documentNumber(order.orderNumber);
@@ -209,7 +208,7 @@ int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
                              {"FINVOICEDISCOUNT", 0},
                              {"FDOCAMOUNT", order.total},
                              {"FTAXAMOUNT", order.tax},
-                             {"WREPORTINGGROUP1ID", 0},
+                             {"WREPORTINGGROUP1ID", order.state ? groupOf(*order.state) : 0},
                              {"WREPORTINGGROUP2ID", 0}});
     log_.add(docNo + " aangemaakt");
     // The host numbers its lines from 1; these start at 2, as they always have.
@@ -217,7 +216,6 @@ int OrderImport::storeQuote(const Order& order, const CustomerRecord& customer)
     for (const OrderLine& line : order.lines)
         storeLine(docId, ++lineId, line);
     TDataBaseDocumentRoutines::CleanupDochead(docId);
-    return docId;
 }
 
 int OrderImport::descriptionOf(const QString& text)

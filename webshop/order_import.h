@@ -39,7 +39,7 @@ public:
 
 private:
     CustomerRecord storeCustomer(const Order& order);
-    int storeQuote(const Order& order, const CustomerRecord& customer);
+    void storeQuote(const Order& order, const CustomerRecord& customer);
     void storeLine(int docId, int lineId, const OrderLine& line);
     int stockIdOf(const QString& code);
     // Texts, countries and groups are looked up once a run; a failed order forgets them, since

@@ -68,21 +68,19 @@ QStringList ProductList::lines(Progress& progress, const ImageUpload& upload)
 {
     feeds::ensureSelectionTable();
     Connection& db = hostConnection();
+    // The list's foreign key holds each item that it names, so the list alone gives the count, and
+    // no item's row is read for it.
     const qint64 count =
-        db.queryValue("select count(*) from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
-                      " where c.SEXPORTNAME = ?",
-                      {shopListName})
+        db.queryValue("select count(WSTOCKID) from CATALYNE where SEXPORTNAME = ?", {shopListName})
             .toInt64();
     progress.start("Verwerken producten lijst...", count);
     // The agreements and unposted quantities of all the list's items are read at once.
-    const QString listed = "select WSTOCKID from CATALYNE where SEXPORTNAME = ?";
     const ListFacts facts{
         TDataBaseStockRoutines::priceAgreements(
             db.query("select * from PRICE_AGREEMENT where (WACCOUNTID = ? or WACCOUNTID is null)"
-                     " and WSTOCKID in ("
-                         + listed + ")",
+                     " and WSTOCKID in (select WSTOCKID from CATALYNE where SEXPORTNAME = ?)",
                      {options_.priceDebtor, shopListName})),
-        ListAvailability(listed, {shopListName})};
+        ListAvailability()};
     Statement items(db, "select s.* from CATALYNE c join STOCK s on s.WSTOCKID = c.WSTOCKID"
                         " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
     QStringList lines{productListHeader};

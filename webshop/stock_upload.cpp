@@ -32,13 +32,16 @@ void ensureStockLog(Log& log)
                         [&](const DatabaseError& error) { log.add(error.message()); });
 }
 
+ListAvailability::ListAvailability() : ListAvailability("", {}) {}
+
 ListAvailability::ListAvailability(const QString& items, const Params& params)
 {
     Statement sums(hostConnection(),
                    "select l.WSTOCKID, h.WTYPEID, sum(l.FQTYSHIPPED) from DOCLINE l"
                    " join DOCHEAD h on h.WDOCID = l.WDOCID where h.BPOSTED = 0"
-                   " and h.WTYPEID in (?, ?, ?) and l.WSTOCKID in ("
-                       + items + ") group by 1, 2");
+                   " and h.WTYPEID in (?, ?, ?)"
+                       + (items.isEmpty() ? QString() : " and l.WSTOCKID in (" + items + ")")
+                       + " group by 1, 2");
     Params all{DocumentType::Invoice, DocumentType::Purchase, DocumentType::Quote};
     all.insert(all.end(), params.begin(), params.end());
     for (sums.open(all); sums.next();)

@@ -23,10 +23,12 @@ struct Availability {
     Decimal available() const { return onHand - invoiced + purchased - quoted; }
 };
 
-// What the unposted documents hold of many items, read in one pass; the items are those that a
-// query of WSTOCKID gives.
+// What the unposted documents hold of many items, read in one pass: of every item, or of those that
+// a query of WSTOCKID gives. For most of a shop's items the first is less work: the unposted lines
+// are read either way, and the query would be run again for each of them.
 class ListAvailability {
 public:
+    ListAvailability();
     ListAvailability(const QString& items, const Params& params);
     Availability of(int stockId, Decimal onHand) const;
 

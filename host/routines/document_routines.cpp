@@ -112,12 +112,13 @@ Fields TDataBaseDocumentRoutines::LineAmounts(int taxId, Decimal quantity, Decim
 
 void TDataBaseDocumentRoutines::CleanupDochead(int docId)
 {
-    Connection& connection = hostConnection();
-    const Row sums = connection.queryRow(
-        "select sum(FINCLUSIVEAMT), sum(FTAXAMOUNT) from DOCLINE where WDOCID = ?", {docId});
-    connection.update("DOCHEAD",
-                      {{"FDOCAMOUNT", sums[0].toDecimal()}, {"FTAXAMOUNT", sums[1].toDecimal()}},
-                      {"WDOCID", docId});
+    // One statement: the sums are taken where they are written.
+    hostConnection().execute(
+        "update DOCHEAD set"
+        " FDOCAMOUNT = coalesce((select sum(FINCLUSIVEAMT) from DOCLINE where WDOCID = ?), 0),"
+        " FTAXAMOUNT = coalesce((select sum(FTAXAMOUNT) from DOCLINE where WDOCID = ?), 0)"
+        " where WDOCID = ?",
+        {docId, docId, docId});
 }
 
 QString TDataBaseDocumentRoutines::GetDocNo(int docId)

@@ -125,6 +125,24 @@ void DataSet::set(const QString& column, const Value& value)
     Q_EMIT changed();
 }
 
+void DataSet::setInEveryRow(const QString& column, const Value& value)
+{
+    post();
+    if (!table_.isEmpty() || !writesAtOnce() || beforePost || afterPost) {
+        for (int row = 0; row < rowCount(); ++row) {
+            moveTo(row);
+            set(column, value);
+            post();
+        }
+        return;
+    }
+    const int index = columns_->indexOf(column);
+    const Value fitted = (*columns_)[index].fitted(value);
+    for (Record& record : records_)
+        record.values[index] = fitted;
+    announceReload(rowCount() - 1);
+}
+
 void DataSet::edit()
 {
     startEditing();

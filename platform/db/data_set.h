@@ -55,6 +55,9 @@ public:
 
     // Without rows, these two append one first. The value is fitted to its column.
     void set(const QString& column, const Value& value);
+    // The same in every row, as if each were edited and posted in turn; a list whose changes
+    // stay in memory takes it at once.
+    void setInEveryRow(const QString& column, const Value& value);
     void edit();
     void append();
     void post();

@@ -220,6 +220,25 @@ TEST_F(BookingCheck, AFindingNamesTheDescriptionsOfTheBookingItsCounterLineAndIt
                      "Omzet heeft geen BTW 2  rekening " + H + " Thuis tegenrek=", "Einde check"}));
 }
 
+TEST_F(BookingCheck, TheFindingsFollowTheBookingsNumbersNotTheOrderTheyWereStoredIn)
+{
+    const int home = relation(AccountType::Debtor, "Thuis", "Nederland");
+    const QString H = TDataBaseRoutines::GetAccountCode(home);
+    db().execute("set generator GEN_TRANSACT_ID to 100");
+    book(2, standard::salesJournal, home, {{revenue, standard::highTax}});
+    db().execute("set generator GEN_TRANSACT_ID to 10");
+    book(1, standard::salesJournal, home, {{revenue, standard::highTax}});
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
+    type(*form, "EDebPROFLOSSRange", "8");
+
+    EXPECT_EQ(
+        check("BitBtn4", "MDebCheck"),
+        (QStringList{"Controle 2 boekingen.",
+                     "Omzet heeft geen BTW 1  rekening " + H + " Thuis tegenrek=",
+                     "Omzet heeft geen BTW 2  rekening " + H + " Thuis tegenrek=", "Einde check"}));
+}
+
 TEST_F(BookingCheck, AFindingThatOverflowsTheRemarkStaysWholeInTheMemo)
 {
     const QString name = QString("Lange naam ").repeated(5);

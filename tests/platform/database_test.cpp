@@ -193,6 +193,23 @@ TEST_F(Database, ADataSetCutsTextAndWritesOnlyWhatItChanged)
     EXPECT_EQ(items["NAME"], "b");
 }
 
+TEST_F(Database, AColumnSetInEveryRowIsWrittenOnlyByADataSetOfATable)
+{
+    add(1, "a");
+    add(2, "b");
+    DataSet list(connection);
+    list.open("select * from ITEM order by ID");
+    list.setInEveryRow("NAME", "ëëëëëë");
+    EXPECT_EQ(list.at(0, 1), "ëëëëë");
+    EXPECT_EQ(list.at(1, 1), "ëëëëë");
+    EXPECT_EQ(names(), "a,b");
+
+    DataSet items(connection, "ITEM", "ID", DataSet::Updates::Immediate);
+    items.open("select * from ITEM order by ID");
+    items.setInEveryRow("NAME", "c");
+    EXPECT_EQ(names(), "c,c");
+}
+
 TEST_F(Database, CachedUpdatesAreAppliedWhollyOrNotAtAll)
 {
     add(1, "a");

@@ -62,16 +62,20 @@ TEST_F(OrderImportTest, MakesDebtorsAndQuotesAndASecondRunAddsNothing)
     first.withDelivery = true;
     TestOrder second{.number = "W_10000002", .email = "els@voorbeeld.nl", .name = "Els"};
     second.dateTime = "2024-03-06 08:00:00";
-    const QString text = "Voorwoord " + documentOf({first, second});
+    const TestOrder empty{
+        .number = "W_10000003", .email = "piet@voorbeeld.nl", .name = "Piet", .lines = {}};
+    const QString text = "Voorwoord " + documentOf({first, second, empty});
 
     EXPECT_EQ(import(text), QDateTime({2024, 3, 6}, {8, 0}));
     // The host works out the totals from the lines.
     const QStringList made{"W10000|14|W_10000001|D00001|18.15|2|Betaald",
-                           "W10000|14|W_10000002|D00002|12.1|1|Betaald"};
+                           "W10000|14|W_10000002|D00002|12.1|1|Betaald",
+                           "W10000|14|W_10000003|D00003|0|0|Betaald"};
     EXPECT_EQ(documents(), made);
     EXPECT_EQ(debtors(),
               (QStringList{"D00001|Jan Jansen|jan@voorbeeld.nl|Dorpsstraat 1|Zwolle|Kampen",
-                           "D00002|Els|els@voorbeeld.nl|Dorpsstraat 1|Zwolle|null"}));
+                           "D00002|Els|els@voorbeeld.nl|Dorpsstraat 1|Zwolle|null",
+                           "D00003|Piet|piet@voorbeeld.nl|Dorpsstraat 1|Zwolle|null"}));
     // A new customer's account is an open-item debtor account that links to itself.
     EXPECT_EQ(select("select a.WACCOUNTTYPEID, a.WLINKACCOUNT - a.WACCOUNTID, a.BOPENITEM,"
                      " a.BSUBACCOUNTS, a.BINACTIVE, d.WDEFAULTPRICETYPEID, d.WDUEDAYS,"
@@ -87,9 +91,9 @@ TEST_F(OrderImportTest, MakesDebtorsAndQuotesAndASecondRunAddsNothing)
     log.lines.clear();
     db().execute("update GROUPS set SDESCRIPTION = 'Oud'");
     EXPECT_EQ(import(text, {{2025, 1, 1}, {0, 0}}), QDateTime({2025, 1, 1}, {0, 0}));
-    EXPECT_EQ(log.lines.count("W10000 Bestaat al als factuur of offerte!"), 2);
-    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"2"});
-    EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"2"});
+    EXPECT_EQ(log.lines.count("W10000 Bestaat al als factuur of offerte!"), 3);
+    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"3"});
+    EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"3"});
     EXPECT_EQ(select("select distinct g.SDESCRIPTION from DOCHEAD join GROUPS g"
                      " on g.WGROUPID = WREPORTINGGROUP1ID"),
               QStringList{"Betaald"});

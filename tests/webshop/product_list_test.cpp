@@ -90,10 +90,19 @@ TEST_F(ProductListTest, APriceComesFromTheAgreementAndTheStockLessWhatIsUnposted
     addToShop(slot);
     addDocuments(bel);
     addDocuments(slot);
+    // Neither an item of another list, nor a row of the list without an item, is counted or sent.
+    const int other =
+        addItem("ANDER", "Elders", {{"FSELLINGPRICE1", Decimal(2)}, {"FQTYONHAND", 1}});
+    addDocuments(other);
+    db().execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED, SEXPORTNAME)"
+                 " values (gen_id(GEN_CATALYN, 1), ?, 1, ?)",
+                 {other, "BOL"});
+    db().execute("insert into CATALYNE (WCATALYNAID, WSTOCKID, BSELECTED, SEXPORTNAME)"
+                 " values (gen_id(GEN_CATALYN, 1), null, 1, 'MORVANE')");
     // Of two general agreements the older counts; another debtor's own counts for nobody else.
-    const int other = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Piet");
+    const int piet = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Piet");
     for (const auto& [account, item, price] :
-         {std::tuple{Value(), bel, "4"}, {Value(), bel, "3.5"}, {Value(other), slot, "1"}}) {
+         {std::tuple{Value(), bel, "4"}, {Value(), bel, "3.5"}, {Value(piet), slot, "1"}}) {
         db().execute("insert into PRICE_AGREEMENT (WPRICEID, WACCOUNTID, WSTOCKID, FPRICE1)"
                      " values (gen_id(GEN_PRICE_ID, 1), ?, ?, ?)",
                      {account, item, Decimal(price)});
@@ -104,6 +113,7 @@ TEST_F(ProductListTest, APriceComesFromTheAgreementAndTheStockLessWhatIsUnposted
         prices.append(line.section(u';', 0, 0) + ' ' + line.section(u';', 2, 2) + ' '
                       + line.section(u';', 4, 4));
     EXPECT_EQ(prices, (QStringList{"BEL 4.00 12.00", "SLOT 3.00 3.00"}));
+    EXPECT_EQ(notes.lines.value(0), "Verwerken producten lijst...2");
 }
 
 TEST_F(ProductListTest, SendsTheImagesListAndArchiveAndAsksTheShopToReplaceItsList)
