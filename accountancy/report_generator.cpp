@@ -3,6 +3,7 @@
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/table_routines.h"
+#include "platform/db/statement.h"
 #include "platform/desktop.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
@@ -145,7 +146,8 @@ QString firstFieldText(const Rows& rows)
 }
 
 // Runs every block of the file but the last, which is the query that it gives. Text after the last
-// separator is ignored. What such a block runs may change the ledger, which is then read again.
+// separator is ignored. What a block runs may change the ledger, which is then read again: each
+// block but the last, and the last when it is no select but, say, an insert that returns a row.
 Rows runQueryFile(const QString& name, const NameValues& parameters, LedgerReading& ledger)
 {
     QString text = readTextFile(queriesFolder() + name + ".txt");
@@ -161,7 +163,11 @@ Rows runQueryFile(const QString& name, const NameValues& parameters, LedgerReadi
             ledger.forget();
         }
     }
-    return hostConnection().query(query);
+    Statement opened(hostConnection(), query);
+    Rows rows = opened.query();
+    if (!opened.isSelect())
+        ledger.forget();
+    return rows;
 }
 
 class Filler {

@@ -147,6 +147,12 @@ int Statement::run()
     return int(own.statement->getAffectedRecords(status()));
 }
 
+bool Statement::isSelect()
+{
+    handles_->prepare();
+    return handles_->hasCursor;
+}
+
 void Statement::open(const Params& params)
 {
     Handles& own = *handles_;

@@ -33,6 +33,9 @@ public:
     void close();
 
     const std::shared_ptr<const Columns>& columns();
+    // Whether open() walks the rows of a select. Any other statement that gives a row, such as an
+    // insert that returns what it wrote, runs when it is opened.
+    bool isSelect();
 
 private:
     class Handles;

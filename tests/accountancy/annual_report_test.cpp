@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QStackedBarSeries>
 
+#include <random>
+
 namespace kzo::accountancy {
 namespace {
 
@@ -485,20 +487,32 @@ TEST_F(AnnualReport, TheChartsAfterAQueryFileThatBooksShowItsBookings)
 {
     makeFolder(templates() + "SQL");
     writeTextFile(templates() + "Jaar.rtf", "{\\rtf1 <@TY_TRUNOVER@> <@BOOK@> <@IMGTURNVSLY@>}");
-    writeTextFile(templates() + "SQL/BOOK.txt",
-                  "insert into TRANSACT (WTRANSACTIONID, WBATCHID, WACCOUNTID, DDATE, FAMOUNT) "
-                  "select gen_id(GEN_TRANSACT_ID, 1), 3, WACCOUNTID, date '2024-03-05', -25 from "
-                  "ACCOUNT where SACCOUNTCODE = '8000'\r\n@@GO@@\r\nselect sum(-FAMOUNT) from "
-                  "TRANSACT where DDATE = date '2024-03-05'\r\n@@GO@@\r\n");
-    click(openAnnualPage(), "BitBtn9");
-    const QString folder = link->GetLocalSaveDir() + outputFolders().value(0) + "/";
-    const auto amount = [](QString text) { return text.replace(u'.', QLocale().decimalPoint()); };
-    EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")).section(u' ', 1, 2),
-              amount("1000.00 25.00"))
-        << "the figures come before the query file";
-    EXPECT_EQ(select("select FIELD1, FIELD2, coalesce(FIELD3, '') from REPORT_TRANSPORT where "
-                     "WFIELDTYPE = 101 order by ID"),
-              (QStringList{"1000.00|2023-02-01|", "25.00|2023-03-01|500.00"}));
+    const QString booking =
+        "insert into TRANSACT (WTRANSACTIONID, WBATCHID, WACCOUNTID, DDATE, FAMOUNT) values "
+        "(gen_id(GEN_TRANSACT_ID, 1), 3, (select WACCOUNTID from ACCOUNT where SACCOUNTCODE = "
+        "'8000'), date '2024-03-05', -25)";
+    // Booked by a block before the query, or by the query itself, which returns what it wrote.
+    QWidget& form = openAnnualPage();
+    for (const QString& file :
+         {booking
+              + "\r\n@@GO@@\r\nselect sum(-FAMOUNT) from TRANSACT where DDATE = date "
+                "'2024-03-05'\r\n@@GO@@\r\n",
+          booking + " returning -FAMOUNT"}) {
+        writeTextFile(templates() + "SQL/BOOK.txt", file);
+        click(form, "BitBtn9");
+        const QString folder = link->GetLocalSaveDir() + outputFolders().last() + "/";
+        const auto amount = [](QString text) {
+            return text.replace(u'.', QLocale().decimalPoint());
+        };
+        EXPECT_EQ(fromAnsi(readFile(folder + "Jaarrekening.rtf")).section(u' ', 1, 2),
+                  amount("1000.00 25.00"))
+            << "the figures come before the query file: " << file;
+        EXPECT_EQ(select("select FIELD1, FIELD2, coalesce(FIELD3, '') from REPORT_TRANSPORT where "
+                         "WFIELDTYPE = 101 order by ID"),
+                  (QStringList{"1000.00|2023-02-01|", "25.00|2023-03-01|500.00"}))
+            << file;
+        db().execute("delete from TRANSACT where WBATCHID = 3");
+    }
 }
 
 TEST_F(AnnualReport, FillsAnAccountsDescriptionWithALineBreakWhole)
