@@ -99,7 +99,7 @@ Filled fill(BenchAdministration& administration, int rows)
     return filled;
 }
 
-const Benchmark feedExport("feed-export", 300'000, [](int rows, Stopwatch& time) {
+const Benchmark feedExport("feed-export", 500'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     const Filled filled = fill(administration, rows);
     addToList(administration.db(), "feed");

@@ -1,4 +1,4 @@
-// Two hundred parcels from new page to saved GLS registration, in a large administration.
+// Four hundred parcels from new page to saved GLS registration, in a large administration.
 #include "bench/benchmark.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
@@ -11,7 +11,7 @@
 namespace kzo {
 namespace {
 
-constexpr int parcels = 200;
+constexpr int parcels = 400;
 
 void addShippedDocuments(Connection& connection, int rows, int debtor)
 {
