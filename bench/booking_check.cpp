@@ -79,7 +79,7 @@ int checkBarely(Connection& connection)
     return count;
 }
 
-const Benchmark bookingCheck("booking-check", 250'000, [](int rows, Stopwatch& time) {
+const Benchmark bookingCheck("booking-check", 300'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
     accountancy::addCountryCodes();

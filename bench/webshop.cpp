@@ -183,7 +183,7 @@ QMap<QString, QString> listedFacts(const QString& file)
     return facts;
 }
 
-const Benchmark productList("product-list", 600'000, [](int rows, Stopwatch& time) {
+const Benchmark productList("product-list", 700'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
     addItems(connection, rows);
