@@ -1,6 +1,7 @@
 #include "host/routines/stock_routines.h"
 
 #include "host/core_link.h"
+#include "platform/db/sql_text.h"
 #include "platform/text/strings.h"
 
 #include <array>
@@ -20,11 +21,6 @@ const std::array<QString, 3> tierEnds{"FUNTILQTY1", "FUNTILQTY2", "FUNTILQTY3"};
 const std::array<QString, 4> tierPrices{"FPRICE1", "FPRICE2", "FPRICE3", "FPRICE4"};
 const QString ofCostPrice = "BPERCENTAGEOFCOSTPRICE";
 } // namespace column
-
-QString withAlias(const QString& alias, const QStringList& columns)
-{
-    return alias + u'.' + columns.join(", " + alias + u'.');
-}
 
 // A tier runs up to and including its quantity; one without a quantity has no end.
 Decimal agreedPrice(const Row& agreement, Decimal quantity)
@@ -152,7 +148,7 @@ QString TDataBaseStockRoutines::itemPriceColumns(const QString& alias)
 {
     QStringList columns(column::listPrices.begin(), column::listPrices.end());
     columns.append(column::unitCost);
-    return withAlias(alias, columns);
+    return columnList(alias, columns);
 }
 
 QString TDataBaseStockRoutines::agreementPriceColumns(const QString& alias)
@@ -160,7 +156,7 @@ QString TDataBaseStockRoutines::agreementPriceColumns(const QString& alias)
     QStringList columns{column::agreementId, column::account, column::ofCostPrice};
     columns.append(QStringList(column::tierEnds.begin(), column::tierEnds.end()));
     columns.append(QStringList(column::tierPrices.begin(), column::tierPrices.end()));
-    return withAlias(alias, columns);
+    return columnList(alias, columns);
 }
 
 int TDataBaseStockRoutines::GetPriceList(int accountId)

@@ -67,6 +67,11 @@ const QString& checkedIdentifier(const QString& name)
     return name;
 }
 
+QString columnList(const QString& alias, const QStringList& columns)
+{
+    return alias + u'.' + columns.join(", " + alias + u'.');
+}
+
 QString sqlLiteral(const Value& value)
 {
     const auto quoted = [](QString text) { return u'\'' + text.replace(u'\'', "''") + u'\''; };

@@ -12,6 +12,9 @@ bool isPlainIdentifier(const QString& name);
 // The name itself, or an error when it is not plain.
 const QString& checkedIdentifier(const QString& name);
 
+// The columns as a select list, each after the table's alias: "s.SCODE, s.SNAME".
+QString columnList(const QString& alias, const QStringList& columns);
+
 // Only for SQL that is stored, shown or handed over as text; everywhere else values are bound.
 QString sqlLiteral(const Value& value);
 // As sqlLiteral, for a script that a person copies and runs elsewhere: a character that a memo, a

@@ -1,6 +1,7 @@
 #include "webshop/feeds/feed_lines.h"
 
 #include "host/routines/table_routines.h"
+#include "platform/db/sql_text.h"
 #include "platform/text/strings.h"
 #include "webshop/feeds/feed_text.h"
 
@@ -238,17 +239,17 @@ QString stockColumnsOf(FeedType type, const QString& alias)
         columns << column::manufacturer << column::onHand;
     else
         columns << column::shortDescription << column::shopId;
-    return alias + u'.' + columns.join(", " + alias + u'.');
+    return columnList(alias, columns);
 }
 
 QString descriptionColumns(const QString& alias)
 {
-    return alias + u'.' + column::description + ", " + alias + u'.' + column::extraDescription;
+    return columnList(alias, {column::description, column::extraDescription});
 }
 
 QString agreementColumns(const QString& alias)
 {
-    return alias + u'.' + column::categoryCodes;
+    return columnList(alias, {column::categoryCodes});
 }
 
 QString feedHeader(FeedType type)
