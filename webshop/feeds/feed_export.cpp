@@ -43,17 +43,19 @@ private:
     bool more_ = false;
 };
 
+// The columns of a result from one to another, as a row of their own has them.
+std::shared_ptr<const Columns> columnsBetween(const Columns& all, int from, int to)
+{
+    return std::make_shared<const Columns>(
+        std::vector<Column>(all.begin() + from, all.begin() + to));
+}
+
 // Hands each line of the feed, the header first, to the writer; gives what is missing, item by
 // item.
 QStringList walkFeed(const FeedSettings& settings, const QString& listName,
                      const std::function<void(const QString&)>& write)
 {
     using Stock = TDataBaseStockRoutines;
-    AlongTheList descriptions("select c.WCATALYNAID, " + descriptionColumns("d")
-                                  + " from CATALYNE c join STOCK_DESCRIPTIONS d"
-                                    " on d.WSTOCKID = c.WSTOCKID and d.WLANGUAGEID = ?"
-                                    " where c.SEXPORTNAME = ? order by c.WCATALYNAID",
-                              {settings.languageId, listName});
     AlongTheList agreements("select c.WCATALYNAID, " + Stock::agreementPriceColumns("a") + ", "
                                 + agreementColumns("a")
                                 + " from CATALYNE c join PRICE_AGREEMENT a"
@@ -66,20 +68,36 @@ QStringList walkFeed(const FeedSettings& settings, const QString& listName,
 
     QStringList log;
     write(feedHeader(settings.type));
+    // An item has at most one description in a language, so it comes in the item's row: the
+    // columns after DESCRIBED, which is null where there is none.
     Statement items(hostConnection(),
                     "select c.WCATALYNAID, s.WOUTPUTTAXID, " + stockColumnsOf(settings.type, "s")
-                        + ", " + Stock::itemPriceColumns("s")
+                        + ", " + Stock::itemPriceColumns("s") + ", d.WSTOCKID as DESCRIBED, "
+                        + descriptionColumns("d")
                         + " from CATALYNE c join STOCK s on (s.WStockid = c.WStockid)"
-                          " where c.SEXPORTNAME = ? order by c.WCATALYNAID");
-    const int listRowColumn = items.columns()->indexOf("WCATALYNAID");
-    const int taxColumn = items.columns()->indexOf("WOUTPUTTAXID");
-    for (items.open({listName}); items.next();) {
-        const qint64 listRow = items[listRowColumn].toInt64();
-        Rows description = descriptions.of(listRow);
-        FeedItem item{.stock = items.row(),
-                      .description = description.empty() ? Row() : std::move(description.front()),
+                          " left join STOCK_DESCRIPTIONS d on d.WSTOCKID = c.WSTOCKID"
+                          " and d.WLANGUAGEID = ? where c.SEXPORTNAME = ?"
+                          " order by c.WCATALYNAID");
+    const Columns& columns = *items.columns();
+    const int listRowColumn = columns.indexOf("WCATALYNAID");
+    const int taxColumn = columns.indexOf("WOUTPUTTAXID");
+    const int described = columns.indexOf("DESCRIBED");
+    const auto stockColumns = columnsBetween(columns, 0, described);
+    const auto descriptionOnly = columnsBetween(columns, described + 1, columns.size());
+    for (items.open({settings.languageId, listName}); items.next();) {
+        std::vector<Value> values = items.values();
+        const qint64 listRow = values[listRowColumn].toInt64();
+        const int tax = values[taxColumn].toInt();
+        Row description;
+        if (!values[described].isNull())
+            description =
+                Row(descriptionOnly, {std::make_move_iterator(values.begin() + described + 1),
+                                      std::make_move_iterator(values.end())});
+        values.resize(described);
+        FeedItem item{.stock = Row(stockColumns, std::move(values)),
+                      .description = std::move(description),
                       .agreement = Stock::firstAgreement(agreements.of(listRow)),
-                      .taxFactor = taxFactors.of(items[taxColumn].toInt())};
+                      .taxFactor = taxFactors.of(tax)};
         item.price = [&](Decimal quantity) {
             return Stock::getStockPrice(priceList, item.stock, item.agreement, quantity);
         };
