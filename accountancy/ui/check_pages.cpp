@@ -14,6 +14,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/layouts.h"
+#include "platform/ui/memo.h"
 #include "platform/ui/navigator.h"
 #include "platform/ui/radio_group.h"
 
@@ -224,7 +225,7 @@ void CheckPages::runCheck(JournalPage& page)
     {
         const QSignalBlocker quietly(ZQCheckData);
         const QScopeGuard show([&] {
-            page.memo->setPlainText(findings.join(u'\n'));
+            showLog(*page.memo, findings);
             for (AnalysisGrid* grid : {sales_.grid, purchases_.grid})
                 grid->filterOnly("Controle ok", "=" + flagText(false));
         });

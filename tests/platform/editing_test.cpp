@@ -1,6 +1,7 @@
 #include "platform/ui/bound_editors.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/layouts.h"
+#include "platform/ui/memo.h"
 #include "platform/ui/navigator.h"
 #include "tests/platform/scratch_database.h"
 #include "tests/support/controls.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace kzo {
@@ -53,6 +55,21 @@ TEST(CharacterLimit, CutsWhatIsPastedAtAWholeCharacter)
     edit.clear();
     edit.insert("abc😀");
     EXPECT_EQ(edit.text(), "abc");
+}
+
+TEST(Log, ShowsItsLastLineAsWhenItWasFilledALineAtATime)
+{
+    QStringList lines;
+    for (int line = 1; line <= 200; ++line)
+        lines.append("regel " + QString::number(line));
+    QPlainTextEdit memo;
+    memo.resize(300, 100);
+    memo.show();
+    showLog(memo, lines);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo.toPlainText(), lines.join('\n'));
+    EXPECT_GT(memo.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
 }
 
 TEST_F(Editing, TypedValuesReachTheRowAndLeavingItPosts)

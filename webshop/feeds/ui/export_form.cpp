@@ -5,6 +5,7 @@
 #include "host/ui/lookup_field.h"
 #include "platform/error.h"
 #include "platform/ui/layouts.h"
+#include "platform/ui/memo.h"
 #include "webshop/feeds/feed_export.h"
 
 #include <QComboBox>
@@ -153,10 +154,7 @@ void TfmExpZentrada::Button1Click()
     if (!file)
         return;
     const WrittenFeed feed = writeFeed(settings, listName_, file->path);
-    // In one go: for a long log that is over ten times quicker than a line at a time. Its end is
-    // shown, as it would be after the last line was added.
-    MLog->setPlainText(feed.log.join(u'\n'));
-    MLog->moveCursor(QTextCursor::End);
+    showLog(*MLog, feed.log);
     LResult->setText(QString("%1 artikelen geschreven naar %2")
                          .arg(feed.items)
                          .arg(QDir::toNativeSeparators(file->path)));
