@@ -66,7 +66,12 @@ void Checker::find(const QString& message)
 
 QList<Line> Checker::linesOfBooking()
 {
-    return bookings_.value({list_["WBATCHID"].toInt(), list_["WLINKEDID"].toInt()});
+    const Value batch = list_["WBATCHID"];
+    const Value link = list_["WLINKEDID"];
+    // A line without batch or link belongs to no booking, not even to one numbered 0.
+    if (batch.isNull() || link.isNull())
+        return {};
+    return bookings_.value({batch.toInt(), link.toInt()});
 }
 
 // Every line of every booking that the list holds, with its account, VAT row and description, in
@@ -159,7 +164,8 @@ void Checker::checkCurrentRow()
     const QList<Line> lines = linesOfBooking();
     // The booking's own line is among them.
     const auto own = std::ranges::find(lines, list_["WTRANSACTIONID"].toInt(), &Line::number);
-    const QString Db = own != lines.end() ? own->description : QString();
+    const QString Db = own != lines.end() ? own->description
+                                          : link_.ReadDescription(list_["WDESCRIPTIONID"].toInt());
     const QString account = " rekening " + A + " " + N;
 
     if (isSales() && type == AccountType::Creditor)

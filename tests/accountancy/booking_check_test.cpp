@@ -5,6 +5,7 @@
 #include "tests/accountancy/accountancy_test.h"
 
 #include <QDateEdit>
+#include <QPlainTextEdit>
 
 namespace kzo::accountancy {
 namespace {
@@ -61,6 +62,8 @@ protected:
     QStringList check(const QString& button, const QString& memo)
     {
         click(*form, button);
+        // The end of the findings is in view, as when they were added one at a time.
+        EXPECT_TRUE(control<QPlainTextEdit>(*form, memo).textCursor().atEnd());
         return textOf(*form, memo).split(u'\n');
     }
 
@@ -237,6 +240,32 @@ TEST_F(BookingCheck, TheFindingsFollowTheBookingsNumbersNotTheOrderTheyWereStore
         (QStringList{"Controle 2 boekingen.",
                      "Omzet heeft geen BTW 1  rekening " + H + " Thuis tegenrek=",
                      "Omzet heeft geen BTW 2  rekening " + H + " Thuis tegenrek=", "Einde check"}));
+}
+
+// A line restored from elsewhere may have no link; it belongs to no booking, also when the same
+// batch holds a booking whose link is 0.
+TEST_F(BookingCheck, ALineWithoutALinkIsABookingWithoutCounterLines)
+{
+    const int home = relation(AccountType::Debtor, "Thuis", "Nederland");
+    const QString H = TDataBaseRoutines::GetAccountCode(home);
+    book(1, standard::salesJournal, home, {{revenue, standard::highTax}}, {standard::highTax});
+    db().execute("update TRANSACT set WLINKEDID = 0");
+    db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
+                             {"WBATCHID", 1},
+                             {"WBATCHTYPEID", standard::salesJournal},
+                             {"WACCOUNTID", home},
+                             {"WDESCRIPTIONID", link->GetAddDescription("Factuur")},
+                             {"DDATE", QDate(2024, 2, 1)},
+                             {"FAMOUNT", 121}});
+    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
+    type(*form, "EDebPROFLOSSRange", "8");
+
+    EXPECT_EQ(
+        check("BitBtn4", "MDebCheck"),
+        (QStringList{"Controle 2 boekingen.",
+                     "Geen omzet gevonden voor 1 Factuur rekening " + H + " Thuis linkid=",
+                     "Omzet heeft geen BTW 1  rekening " + H + " Thuis tegenrek=", "Einde check"}));
 }
 
 TEST_F(BookingCheck, AFindingThatOverflowsTheRemarkStaysWholeInTheMemo)
