@@ -6,6 +6,7 @@
 #include "tests/support/lookups.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 
 namespace kzo::feeds {
 namespace {
@@ -21,17 +22,7 @@ protected:
         const int other =
             TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Ander");
 
-        const int bell = addItem("BEL-01", "Fietsbel",
-                                 {{"SMANUFACTURER", "Klingé"},
-                                  {"FSELLINGPRICE1", Decimal("4.50")},
-                                  {"FQTYONHAND", Decimal("12.6")},
-                                  {"WOUTPUTTAXID", standard::highTax},
-                                  {"WPERENTID", 101},
-                                  {"X_PRODUCTS_IMAGE", "bel.jpg"}});
-        const int saddle = addItem("ZADEL", "Zadel comfort",
-                                   {{"FSELLINGPRICE1", Decimal("29.95")},
-                                    {"FQTYONHAND", 3},
-                                    {"WOUTPUTTAXID", standard::lowTax}});
+        // The list's order is not the order of the items' numbers.
         const int lamp = addItem("LAMP", "Lamp; LED",
                                  {{"FSELLINGPRICE1", 15},
                                   {"WOUTPUTTAXID", standard::highTax},
@@ -43,6 +34,17 @@ protected:
                                  {"WOUTPUTTAXID", standard::highTax},
                                  {"WPERENTID", 7},
                                  {"X_PRODUCTS_IMAGE", "tas.jpg"}});
+        const int bell = addItem("BEL-01", "Fietsbel",
+                                 {{"SMANUFACTURER", "Klingé"},
+                                  {"FSELLINGPRICE1", Decimal("4.50")},
+                                  {"FQTYONHAND", Decimal("12.6")},
+                                  {"WOUTPUTTAXID", standard::highTax},
+                                  {"WPERENTID", 101},
+                                  {"X_PRODUCTS_IMAGE", "bel.jpg"}});
+        const int saddle = addItem("ZADEL", "Zadel comfort",
+                                   {{"FSELLINGPRICE1", Decimal("29.95")},
+                                    {"FQTYONHAND", 3},
+                                    {"WOUTPUTTAXID", standard::lowTax}});
         for (const int item : {bell, saddle, lamp, bag})
             addToList("feed", item);
 
@@ -95,6 +97,7 @@ protected:
                 click(setup, "Button1");
                 EXPECT_EQ(user.lastFileRequest.start, link->GetLocalSaveDir() + "feed.csv");
                 log = textOf(setup, "MLog");
+                EXPECT_TRUE(control<QPlainTextEdit>(setup, "MLog").textCursor().atEnd());
                 result = textOf(setup, "LResult");
             });
             click(form, "Button1");

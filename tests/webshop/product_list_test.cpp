@@ -90,6 +90,11 @@ TEST_F(ProductListTest, APriceComesFromTheAgreementAndTheStockLessWhatIsUnposted
     addToShop(slot);
     addDocuments(bel);
     addDocuments(slot);
+    // One more unposted invoice, for the lock alone: each item is given its own figures.
+    const int invoice = TDataBaseDocumentRoutines::AddDocument(
+        DocumentType::Invoice,
+        TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "Kees"), "");
+    TDataBaseDocumentRoutines::AddDocLineStock(invoice, slot, 4, Decimal(1), Decimal(1));
     // Neither an item of another list, nor a row of the list without an item, is counted or sent.
     const int other =
         addItem("ANDER", "Elders", {{"FSELLINGPRICE1", Decimal(2)}, {"FQTYONHAND", 1}});
@@ -112,7 +117,7 @@ TEST_F(ProductListTest, APriceComesFromTheAgreementAndTheStockLessWhatIsUnposted
     for (const QString& line : lines().mid(1))
         prices.append(line.section(u';', 0, 0) + ' ' + line.section(u';', 2, 2) + ' '
                       + line.section(u';', 4, 4));
-    EXPECT_EQ(prices, (QStringList{"BEL 4.00 12.00", "SLOT 3.00 3.00"}));
+    EXPECT_EQ(prices, (QStringList{"BEL 4.00 12.00", "SLOT 3.00 2.00"}));
     EXPECT_EQ(notes.lines.value(0), "Verwerken producten lijst...2");
 }
 
