@@ -59,6 +59,14 @@ protected:
             line(vat, 0, -21);
     }
 
+    // The whole of 2024, with the revenue accounts' range.
+    void setSalesPeriod2024(const QString& revenueRange)
+    {
+        form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+        form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
+        type(*form, "EDebPROFLOSSRange", revenueRange);
+    }
+
     QStringList check(const QString& button, const QString& memo)
     {
         click(*form, button);
@@ -208,9 +216,7 @@ TEST_F(BookingCheck, AFindingNamesTheDescriptionsOfTheBookingItsCounterLineAndIt
     describe(home, "Factuur");
     describe(revenue, "Verkoop");
     describe(standard::purchaseTax, "BTW regel");
-    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
-    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
-    type(*form, "EDebPROFLOSSRange", "7");
+    setSalesPeriod2024("7");
 
     EXPECT_EQ(
         check("BitBtn4", "MDebCheck"),
@@ -231,9 +237,7 @@ TEST_F(BookingCheck, TheFindingsFollowTheBookingsNumbersNotTheOrderTheyWereStore
     book(2, standard::salesJournal, home, {{revenue, standard::highTax}});
     db().execute("set generator GEN_TRANSACT_ID to 10");
     book(1, standard::salesJournal, home, {{revenue, standard::highTax}});
-    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
-    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
-    type(*form, "EDebPROFLOSSRange", "8");
+    setSalesPeriod2024("8");
 
     EXPECT_EQ(
         check("BitBtn4", "MDebCheck"),
@@ -257,9 +261,7 @@ TEST_F(BookingCheck, ALineWithoutALinkIsABookingWithoutCounterLines)
                              {"WDESCRIPTIONID", link->GetAddDescription("Factuur")},
                              {"DDATE", QDate(2024, 2, 1)},
                              {"FAMOUNT", 121}});
-    form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
-    form->findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
-    type(*form, "EDebPROFLOSSRange", "8");
+    setSalesPeriod2024("8");
 
     EXPECT_EQ(
         check("BitBtn4", "MDebCheck"),
