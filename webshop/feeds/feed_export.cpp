@@ -68,8 +68,8 @@ QStringList walkFeed(const FeedSettings& settings, const QString& listName,
 
     QStringList log;
     write(feedHeader(settings.type));
-    // An item has at most one description in a language, so it comes in the item's row: the
-    // columns after DESCRIBED, which is null where there is none.
+    // A description's key is its item and language, so the item has at most one here; it comes in
+    // the item's row, in the columns after DESCRIBED, which is null where there is none.
     Statement items(hostConnection(),
                     "select c.WCATALYNAID, s.WOUTPUTTAXID, " + stockColumnsOf(settings.type, "s")
                         + ", " + Stock::itemPriceColumns("s") + ", d.WSTOCKID as DESCRIBED, "
