@@ -26,6 +26,8 @@ struct Text {
 
     QString read() const { return readOr(fallback); }
     QString readOr(const QString& otherFallback) const;
+    // From the database even while a snapshot holds it: for a value that is taken under a lock.
+    QString readStored() const;
     void write(const QString& value) const;
 };
 
@@ -56,6 +58,20 @@ struct Secret {
     QString read() const;
     std::optional<QString> tryRead() const;
     void write(const QString& value) const;
+};
+
+// While one lives, the report options whose keys begin with its prefix are read in one go, for
+// a road that reads many of them. A setting written meanwhile is read from the database again.
+// Snapshots do not nest: an inner one leaves the outer one in place.
+class SettingsSnapshot {
+public:
+    explicit SettingsSnapshot(const QString& prefix);
+    SettingsSnapshot(const SettingsSnapshot&) = delete;
+    SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+    ~SettingsSnapshot();
+
+private:
+    bool isOwner_ = false;
 };
 
 // From services.ini in the host's base folder.
