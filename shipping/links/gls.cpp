@@ -101,7 +101,7 @@ GlsAccount loadGlsAccount()
 QString takeRangeNumber(const Text& range)
 {
     hostConnection().queryRow("select 1 from OPREPORT where STROPTION = ? with lock", {range.key});
-    const QString number = range.read();
+    const QString number = range.readStored();
     range.write(TDataBaseStringRoutines::IncrementString(number, 1));
     return number;
 }

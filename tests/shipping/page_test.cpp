@@ -80,8 +80,18 @@ TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
         plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=3\r\nTYPEID=10").arg(invoice));
     };
     send();
+    const int first = invoice;
+    // Settings changed between two parcels, here or at another workstation, count for the second.
+    settings::glsNumber.write("12345678");
+    settings::readyStatus.write(8);
+    db().update("OPREPORT", {{"SOPTIONVALUE", "00040"}}, {"STROPTION", "PARPLU_GLSNXTNU"});
     send();
-    EXPECT_EQ(registered("BARCODE"), (QStringList{"000017", "000024"}));
+    EXPECT_EQ(registered("SDOCNO, BARCODE"),
+              (QStringList{"F000001|000017", "F000002|12345678000408"}));
+    EXPECT_EQ(settings::glsNextNumber.read(), "00041");
+    EXPECT_EQ(statusGroups(), "8|0");
+    invoice = first;
+    EXPECT_EQ(statusGroups(), "0|0");
     EXPECT_TRUE(isSent());
     EXPECT_EQ(windows.shown, 0);
 
