@@ -101,6 +101,18 @@ TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
     openPage(invoice);
 }
 
+// What the user changed in the document after the page was filled goes to the carrier.
+TEST_F(ShipmentPage, SendsTheDocumentAsItIsSaved)
+{
+    prepare("GLS01", Carrier::Gls);
+    db().update("DOCHEAD", {{"SREFERENCE", "nieuw-9"}}, {"WDOCID", invoice});
+    EXPECT_EQ(process(), noError);
+    const QStringList codes = registered();
+    ASSERT_EQ(codes.size(), 1);
+    EXPECT_TRUE(codes.front().contains("&VREF=0000NIEUW9&")) << codes.front();
+    EXPECT_TRUE(isSent());
+}
+
 // The host may send its first events before it puts the page in a screen, or never do so.
 TEST_F(ShipmentPage, ShowsItsParcelInAWindowAndInAScreenThatItGoesToLater)
 {
