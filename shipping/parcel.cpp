@@ -68,9 +68,13 @@ void Parcel::startNew()
 
 void Parcel::loadItems()
 {
-    ZQParcelItem.open(
-        "select * from PARCEL_ITEM where WPARCEL_ID = ? order by WPARCELNO, WPARCELITEM_ID",
-        {ZQParcel["WPARCEL_ID"]});
+    const QString query =
+        "select * from PARCEL_ITEM where WPARCEL_ID = ? order by WPARCELNO, WPARCELITEM_ID";
+    // A parcel that was never stored has no stored collo rows.
+    if (isNew())
+        ZQParcelItem.openEmpty(query, {placeholder});
+    else
+        ZQParcelItem.open(query, {ZQParcel["WPARCEL_ID"]});
 }
 
 void Parcel::openItems()
