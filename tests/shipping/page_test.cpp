@@ -1,6 +1,7 @@
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/stock_routines.h"
+#include "shipping/address.h"
 #include "shipping/document.h"
 #include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
@@ -197,6 +198,10 @@ TEST_F(ShipmentPage, TakesTheFirstCompleteAddressWithoutMixingThem)
     };
     const Fields partDelivery{
         {"SDELIVERY1", "Achterom"}, {"SDELIVERYCODE", "9999 ZZ"}, {"SDELIVERY2", "Urk"}};
+    // The country's own way of writing the house number.
+    const int britain = TDataBaseRoutines::GetAddCountryId("United Kingdom");
+    db().update("COUNTRIES", {{"ADDRESS_FORMAT_ID", int(AddressFormat::NumberFirst)}},
+                {"COUNTRIES_ID", britain});
     for (const auto& [lines, alwaysDelivery, expected] : std::initializer_list<Case>{
              {{{"SDELIVERY1", "Großstraße 5"},
                {"SDELIVERYCODE", "48143"},
@@ -204,6 +209,12 @@ TEST_F(ShipmentPage, TakesTheFirstCompleteAddressWithoutMixingThem)
                {"WDELCOUNTRIES_ID", TDataBaseRoutines::GetAddCountryId("Germany")}},
               false,
               "Zoë|Grossstrasse|5||48143|Münster|Germany"},
+             {{{"SPOSTAL1", "221 Baker Street"},
+               {"SPOSTALCODE", "nw1 6xe"},
+               {"SPOSTAL2", "London"},
+               {"WPOSTCOUNTRIES_ID", britain}},
+              false,
+              "Zoë|Baker Street|221||NW16XE|London|United Kingdom"},
              {partDelivery, false, "Zoë|Hoofdstraat|12|a|1234AB|Ede|Nederland"},
              {partDelivery, true, "Zoë|Achterom|||9999ZZ|Urk|Nederland"},
              {{{"SPOSTAL1", "Loods"},
