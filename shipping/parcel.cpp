@@ -52,7 +52,12 @@ bool Parcel::isStoredFor(int documentId)
 bool Parcel::open(int documentId)
 {
     wholeTexts_.clear();
-    ZQParcel.open("select * from PARCEL where WDOCID = ?", {documentId});
+    const QString query = "select * from PARCEL where WDOCID = ?";
+    // Until the host names a saved document, the page has none, and no stored parcel either.
+    if (documentId > 0)
+        ZQParcel.open(query, {documentId});
+    else
+        ZQParcel.openEmpty(query, {documentId});
     const bool isMissing = ZQParcel.isEmpty();
     if (isMissing)
         startNew();
