@@ -169,11 +169,27 @@ void Parcel::giveKeys(int documentId)
     set("WDOCID", documentId);
     set("WPARCEL_ID", key());
     reservedKey_ = 0;
+    takeItemKeys();
     for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
         ZQParcelItem.moveTo(row);
         ZQParcelItem.set("WPARCEL_ID", ZQParcel["WPARCEL_ID"]);
-        if (ZQParcelItem["WPARCELITEM_ID"] == placeholder)
+    }
+}
+
+void Parcel::takeKeys()
+{
+    key();
+    takeItemKeys();
+}
+
+void Parcel::takeItemKeys()
+{
+    ZQParcelItem.post();
+    for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
+        if (ZQParcelItem.at(row, ZQParcelItem.columns().indexOf("WPARCELITEM_ID")) == placeholder) {
+            ZQParcelItem.moveTo(row);
             ZQParcelItem.set("WPARCELITEM_ID", coreLink().GetNewIdStr("GEN_PARCEL_item"));
+        }
     }
 }
 

@@ -100,6 +100,10 @@ void RecordEvents::process()
     Parcel& parcel = editor_.parcel;
     parcel.ZQParcel.post();
     parcel.ZQParcelItem.post();
+    // A registration takes keys of its own: with the parcel's taken first, the generators go to
+    // the disk once, with the registration.
+    if (parcel.isDueFor(Mark::Process) || parcel.isDueFor(Mark::Register))
+        parcel.takeKeys();
     try {
         if (parcel.isDueFor(Mark::Process))
             ExportToParcelware(parcel, editor_.document(), IdHTTP1, desktop_);
