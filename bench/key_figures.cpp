@@ -13,7 +13,7 @@ namespace {
 
 const accountancy::Period year2024{{2024, 1, 1}, {2024, 12, 31}};
 
-const Benchmark keyFigures("key-figures", 6'000'000, [](int rows, Stopwatch& time) {
+const Benchmark keyFigures("key-figures", 7'000'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     Connection& connection = administration.db();
     const Decimal turnover = fillLedger(administration, rows);

@@ -133,7 +133,7 @@ void addAllBarely(Connection& connection, const QString& list)
     walk(connection, candidates, {list});
 }
 
-const Benchmark listAddAll("list-add-all", 400'000, [](int rows, Stopwatch& time) {
+const Benchmark listAddAll("list-add-all", 460'000, [](int rows, Stopwatch& time) {
     BenchAdministration administration;
     fill(administration, rows);
     const QString baseQuery =

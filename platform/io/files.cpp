@@ -105,7 +105,20 @@ void writeTextFile(const QString& path, const QString& text)
 
 void writeLines(const QString& path, const QStringList& lines)
 {
-    writeTextFile(path, joinLines(lines));
+    // Written a block at a time, so that a long list is never held a second time as one text.
+    constexpr qsizetype blockSize = 1 << 20;
+    AtomicFile file(path);
+    QByteArray block;
+    for (const QString& line : lines) {
+        appendAnsi(block, line);
+        block += crlf;
+        if (block.size() >= blockSize) {
+            file.write(block);
+            block.resize(0);
+        }
+    }
+    file.write(block);
+    file.commit();
 }
 
 QString readResource(const QString& name)

@@ -1,6 +1,7 @@
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/io/secret_box.h"
+#include "platform/text/ansi.h"
 #include "tests/support/checks.h"
 
 namespace kzo {
@@ -20,6 +21,16 @@ TEST_F(Files, AnUnfinishedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(readFile(path), "\xe9\xe9n\r\ntwee\r\n");
     EXPECT_EQ(filesMatching(folder.path(), "*"), QStringList{path});
     EXPECT_THAT(errorOf([&] { writeFile(folder.filePath("no/file"), "x"); }), HasText("no/file"));
+}
+
+TEST_F(Files, ALongListIsWrittenWholeAndInOrder)
+{
+    QStringList lines;
+    for (int line = 0; line < 9; ++line)
+        lines.append(QString(300'000 + line, QChar(u'a' + line)) + QChar(0x20ac));
+    const QString path = folder.filePath("lijst.csv");
+    writeLines(path, lines);
+    EXPECT_EQ(readFile(path), toAnsi(lines.join("\r\n") + "\r\n"));
 }
 
 TEST_F(Files, ANameFromARecordStaysInItsFolder)
