@@ -86,11 +86,6 @@ QString Text::readOr(const QString& otherFallback) const
     return storedOr(*this, otherFallback);
 }
 
-QString Text::readStored() const
-{
-    return storedOr(*this, fallback);
-}
-
 void Text::write(const QString& value) const
 {
     if (Snapshot* held = holding(*this))

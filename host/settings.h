@@ -26,8 +26,6 @@ struct Text {
 
     QString read() const { return readOr(fallback); }
     QString readOr(const QString& otherFallback) const;
-    // From the database even while a snapshot holds it: for a value that is taken under a lock.
-    QString readStored() const;
     void write(const QString& value) const;
 };
 

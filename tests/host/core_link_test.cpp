@@ -55,7 +55,6 @@ TEST_F(CoreLink, ASnapshotHoldsItsOptionsAsTheyWereUntilOneIsWrittenHere)
         changeElsewhere("OPREPORT", "SOPTIONVALUE", "ANDER", "later");
         parameter.write("p");
         EXPECT_EQ(option.read(), "1");
-        EXPECT_EQ(option.readStored(), "2");
         EXPECT_EQ(longOption.read(), "lang");
         EXPECT_EQ((Number{"PRE_N", 15}.read()), 15);
         EXPECT_EQ(outside.read(), "later");
