@@ -8,31 +8,88 @@ namespace {
 
 constexpr int wholeAdministration = 0;
 
-} // namespace
+// The options of one prefix as they were stored when the snapshot was taken; an absent key had no
+// row.
+struct Snapshot {
+    QString prefix;
+    QHash<QString, QString> options;
+    QHash<QString, QString> longOptions;
+    QSet<QString> forgotten;
 
-QString Text::readOr(const QString& otherFallback) const
+    bool holds(const QString& key) const
+    {
+        return key.startsWith(prefix) && !forgotten.contains(key);
+    }
+};
+
+Snapshot* snapshot = nullptr;
+
+QString storedOr(const Text& setting, const QString& fallback)
 {
-    const auto unlessEmpty = [&](const QString& text) {
-        return text.isEmpty() ? otherFallback : text;
-    };
+    const auto unlessEmpty = [&](const QString& text) { return text.isEmpty() ? fallback : text; };
     TDMQXCoreLink& link = coreLink();
-    switch (store) {
+    const QString& key = setting.key;
+    switch (setting.store) {
     case Store::Option:
-        return link.ReadNwReportOp(key, otherFallback);
+        return link.ReadNwReportOp(key, fallback);
     case Store::LongOption:
         return unlessEmpty(link.ReadLongReportOp(key));
     case Store::Parameter:
-        return link.ReadSysParam(key, otherFallback, wholeAdministration);
+        return link.ReadSysParam(key, fallback, wholeAdministration);
     case Store::LongParameter:
         return unlessEmpty(link.ReadLongSysparam(key, wholeAdministration));
     case Store::UserParameter:
-        return link.ReadSysParam(key, otherFallback, link.UserId());
+        return link.ReadSysParam(key, fallback, link.UserId());
     }
-    return otherFallback;
+    return fallback;
+}
+
+Snapshot* holding(const Text& setting)
+{
+    const bool isOption = setting.store == Store::Option || setting.store == Store::LongOption;
+    return isOption && snapshot && snapshot->holds(setting.key) ? snapshot : nullptr;
+}
+
+} // namespace
+
+SettingsSnapshot::SettingsSnapshot(const QString& prefix)
+{
+    if (snapshot)
+        return;
+    auto taken = std::make_unique<Snapshot>(Snapshot{.prefix = prefix});
+    Connection& connection = hostConnection();
+    const QString pattern = "where STROPTION starting with ?";
+    for (const Row& row :
+         connection.query("select STROPTION, SOPTIONVALUE from OPREPORT " + pattern, {prefix}))
+        taken->options.insert(row[0].toText(), row[1].toText());
+    for (const Row& row :
+         connection.query("select STROPTION, LOPTIONVALUE from OPREPORT_LONG " + pattern, {prefix}))
+        taken->longOptions.insert(row[0].toText(), row[1].toText());
+    snapshot = taken.release();
+    isOwner_ = true;
+}
+
+SettingsSnapshot::~SettingsSnapshot()
+{
+    if (isOwner_)
+        delete std::exchange(snapshot, nullptr);
+}
+
+QString Text::readOr(const QString& otherFallback) const
+{
+    if (const Snapshot* held = holding(*this)) {
+        if (store == Store::Option)
+            return held->options.value(key, otherFallback);
+        const QString text = held->longOptions.value(key);
+        return text.isEmpty() ? otherFallback : text;
+    }
+    return storedOr(*this, otherFallback);
 }
 
 void Text::write(const QString& value) const
 {
+    if (Snapshot* held = holding(*this))
+        held->forgotten.insert(key);
     TDMQXCoreLink& link = coreLink();
     switch (store) {
     case Store::Option:

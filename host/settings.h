@@ -58,6 +58,20 @@ struct Secret {
     void write(const QString& value) const;
 };
 
+// While one lives, the report options whose keys begin with its prefix are read in one go, for
+// a road that reads many of them. A setting written meanwhile is read from the database again.
+// Snapshots do not nest: an inner one leaves the outer one in place.
+class SettingsSnapshot {
+public:
+    explicit SettingsSnapshot(const QString& prefix);
+    SettingsSnapshot(const SettingsSnapshot&) = delete;
+    SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+    ~SettingsSnapshot();
+
+private:
+    bool isOwner_ = false;
+};
+
 // From services.ini in the host's base folder.
 QString serviceAddress(const Service& service);
 

@@ -13,6 +13,16 @@ Row countryWhere(const QString& nameExpression, const QString& name)
         "select * from COUNTRIES where " + nameExpression + " = cast(? as varchar(1000))", {name});
 }
 
+// Of the country by that name, else of the home country, else of the first one.
+Value ofCountryOrDefault(const QString& column, const QString& name)
+{
+    for (const QString& candidate : {name, homeCountry}) {
+        if (const Row country = countryWhere("COUNTRIES_NAME", candidate))
+            return country[column];
+    }
+    return hostConnection().queryValue("select " + column + " from COUNTRIES");
+}
+
 } // namespace
 
 bool isHomeCountry(const QString& name)
@@ -22,11 +32,7 @@ bool isHomeCountry(const QString& name)
 
 int GetCountryOrDefault(const QString& name)
 {
-    for (const QString& candidate : {name, homeCountry}) {
-        if (const Row country = countryWhere("COUNTRIES_NAME", candidate))
-            return country["COUNTRIES_ID"].toInt();
-    }
-    return hostConnection().queryValue("select COUNTRIES_ID from COUNTRIES").toInt();
+    return ofCountryOrDefault("COUNTRIES_ID", name).toInt();
 }
 
 QString iso2OrDefault(const QString& name)
@@ -60,10 +66,7 @@ QString numericCountryCode(const QString& name)
 
 int addressFormatOf(const QString& name)
 {
-    return hostConnection()
-        .queryValue("select ADDRESS_FORMAT_ID from COUNTRIES where COUNTRIES_ID = ?",
-                    {GetCountryOrDefault(name)})
-        .toInt();
+    return ofCountryOrDefault("ADDRESS_FORMAT_ID", name).toInt();
 }
 
 } // namespace kzo::shipping

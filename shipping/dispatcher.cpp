@@ -50,9 +50,8 @@ void handToLink(Shipment& shipment)
 }
 
 // Without it a carrier would be sent a parcel that nobody can trace back.
-Document savedDocument(int id)
+const Document& saved(const Document& document)
 {
-    Document document = loadDocument(id);
     if (document.id == 0)
         throw Error("Het document van dit pakket is niet gevonden, of heeft geen rekening.");
     return document;
@@ -75,19 +74,20 @@ HttpClient::Options carrierClientOptions()
                         {"Accept-Charset", "ISO-8859-1"}}};
 }
 
-void ExportToParcelware(Parcel& parcel, int documentId, HttpClient& http, Desktop& desktop)
+void ExportToParcelware(Parcel& parcel, const Document& document, HttpClient& http,
+                        Desktop& desktop)
 {
     refuseMisfits(parcel);
     DoPostcodeCheck(parcel, http, desktop);
     // The address check may have put in a street or city of its own.
     refuseMisfits(parcel);
-    Shipment shipment{parcel, savedDocument(documentId), http, desktop};
+    Shipment shipment{parcel, saved(document), http, desktop};
     handToLink(shipment);
 }
 
-void FillAlg(Parcel& parcel, int documentId, Desktop& desktop)
+void FillAlg(Parcel& parcel, const Document& document, Desktop& desktop)
 {
-    const Document document = savedDocument(documentId);
+    saved(document);
     Transaction transaction(hostConnection());
     registerPackage(document.number, desktop.now(),
                     {.shipmentCode = "", .extraCode = "", .postalBarcode = parcel["SPOSTALCODE"]});

@@ -8,9 +8,11 @@ namespace kzo::shipping {
 HttpClient::Options carrierClientOptions();
 
 // Checks a Dutch address first when the postcode service is set up. The caller saves the parcel.
-void ExportToParcelware(Parcel& parcel, int documentId, HttpClient& http, Desktop& desktop);
+// The document is the parcel's as it is saved; one without an id is refused.
+void ExportToParcelware(Parcel& parcel, const Document& document, HttpClient& http,
+                        Desktop& desktop);
 
 // Registers the parcel without any carrier link.
-void FillAlg(Parcel& parcel, int documentId, Desktop& desktop);
+void FillAlg(Parcel& parcel, const Document& document, Desktop& desktop);
 
 } // namespace kzo::shipping

@@ -2,6 +2,7 @@
 #include "host/core_link.h"
 #include "host/plugin_api.h"
 #include "shipping/plugin_switch.h"
+#include "shipping/settings.h"
 #include "shipping/ui/setup_dialog.h"
 #include "shipping/ui/shipment_page.h"
 #include "shipping/ui/shipment_search.h"
@@ -38,10 +39,13 @@ std::int32_t KZOMenuPlugin(std::intptr_t, std::intptr_t, std::intptr_t, const ch
                            std::intptr_t)
 {
     coreLink();
-    if (const QString text = textFrom(message); text.indexOf("PLUGIN=") > 0)
+    if (const QString text = textFrom(message); text.indexOf("PLUGIN=") > 0) {
+        // One parcel goes all the way here; its settings are read in one go.
+        const SettingsSnapshot snapshot(settings::prefix);
         TFParvex().HandelMessage(RecordEvent(text));
-    else
+    } else {
         TSetupParcelware().showModal();
+    }
     return 0;
 }
 

@@ -52,7 +52,12 @@ bool Parcel::isStoredFor(int documentId)
 bool Parcel::open(int documentId)
 {
     wholeTexts_.clear();
-    ZQParcel.open("select * from PARCEL where WDOCID = ?", {documentId});
+    const QString query = "select * from PARCEL where WDOCID = ?";
+    // Until the host names a saved document, the page has none, and no stored parcel either.
+    if (documentId > 0)
+        ZQParcel.open(query, {documentId});
+    else
+        ZQParcel.openEmpty(query, {documentId});
     const bool isMissing = ZQParcel.isEmpty();
     if (isMissing)
         startNew();
@@ -68,9 +73,13 @@ void Parcel::startNew()
 
 void Parcel::loadItems()
 {
-    ZQParcelItem.open(
-        "select * from PARCEL_ITEM where WPARCEL_ID = ? order by WPARCELNO, WPARCELITEM_ID",
-        {ZQParcel["WPARCEL_ID"]});
+    const QString query =
+        "select * from PARCEL_ITEM where WPARCEL_ID = ? order by WPARCELNO, WPARCELITEM_ID";
+    // A parcel that was never stored has no stored collo rows.
+    if (isNew())
+        ZQParcelItem.openEmpty(query, {placeholder});
+    else
+        ZQParcelItem.open(query, {ZQParcel["WPARCEL_ID"]});
 }
 
 void Parcel::openItems()
@@ -160,11 +169,27 @@ void Parcel::giveKeys(int documentId)
     set("WDOCID", documentId);
     set("WPARCEL_ID", key());
     reservedKey_ = 0;
+    takeItemKeys();
     for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
         ZQParcelItem.moveTo(row);
         ZQParcelItem.set("WPARCEL_ID", ZQParcel["WPARCEL_ID"]);
-        if (ZQParcelItem["WPARCELITEM_ID"] == placeholder)
+    }
+}
+
+void Parcel::takeKeys()
+{
+    key();
+    takeItemKeys();
+}
+
+void Parcel::takeItemKeys()
+{
+    ZQParcelItem.post();
+    for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
+        if (ZQParcelItem.at(row, ZQParcelItem.columns().indexOf("WPARCELITEM_ID")) == placeholder) {
+            ZQParcelItem.moveTo(row);
             ZQParcelItem.set("WPARCELITEM_ID", coreLink().GetNewIdStr("GEN_PARCEL_item"));
+        }
     }
 }
 

@@ -56,6 +56,8 @@ public:
     // The key that the parcel has, or will have when it is saved: a label filed before the save
     // is named after it.
     int key();
+    // Takes the keys of the parcel and its new collo rows ahead of the save that gives them.
+    void takeKeys();
     bool isSent() const { return !ZQParcel["DDATE"].isNull(); }
     Carrier carrier() const { return Carrier(ZQParcel["BSENDPARCEL"].toInt()); }
     Mark mark() const { return Mark(ZQParcel["BEXPORTED"].toInt()); }
@@ -74,6 +76,7 @@ public:
 private:
     void startNew();
     void giveKeys(int documentId);
+    void takeItemKeys();
     void loadItems();
 
     void storeSentDate(int documentId, int parcelKey, bool isStored, const Fields& marks);

@@ -107,7 +107,7 @@ void ParcelEditor::fillAgain()
 
 void ParcelEditor::fill(ProductFill productFill)
 {
-    const Document document = loadDocument(WLinkID);
+    const Document& document = filledFrom_.emplace(loadDocument(WLinkID));
     const QList<DocumentLine> lines = loadStockLines(WLinkID);
     if (productFill == ProductFill::Select) {
         ProductSelection{ParcelList, document, lines,
@@ -123,6 +123,11 @@ void ParcelEditor::fill(ProductFill productFill)
     checkHouseNumber();
     fillWeight(parcel, lines);
     CalcUpsWebPackages(parcel, lines);
+}
+
+Document ParcelEditor::document() const
+{
+    return filledFrom_ && filledFrom_->id == WLinkID ? *filledFrom_ : loadDocument(WLinkID);
 }
 
 void ParcelEditor::checkHouseNumber()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "shipping/document.h"
 #include "shipping/parcel.h"
 #include "shipping/product_choice.h"
 
@@ -30,6 +31,10 @@ public:
     void followParcel();
     void chooseProduct(const QString& text);
     void markForProcessing() { parcel.set("BEXPORTED", Mark::Process); }
+    // The parcel's document: as the last fill read it, until forgetDocument, or else as it is
+    // stored now.
+    Document document() const;
+    void forgetDocument() { filledFrom_.reset(); }
 
     int WLinkID = 0;
     TParcelwareCollection ParcelList;
@@ -50,6 +55,7 @@ private:
     std::function<bool()> isSeen_;
     bool bhasextrafields;
     Carrier followedCarrier_ = Carrier::Any;
+    std::optional<Document> filledFrom_;
 };
 
 } // namespace kzo::shipping

@@ -24,6 +24,8 @@ void RecordEvents::HandelMessage(const RecordEvent& event)
     // parcel to its carrier again, or let it go with another document.
     if (editor_.parcel.storePendingMarks())
         editor_.followParcel();
+    // The document may have been changed and saved since an earlier message.
+    editor_.forgetDocument();
     const bool isInvoice = WDocTypeid == DocumentType::Invoice;
     if (event.is("INIT=")) {
         WDocTypeid = DocumentType(event.number("TYPEID"));
@@ -73,6 +75,8 @@ void RecordEvents::post(int documentId, bool wait)
         if (editor_.parcel.isNew() && WDocTypeid != DocumentType::PurchaseOrder) {
             editor_.AddInvoiceInfo();
             windows_.showParcel(wait);
+            if (wait)
+                editor_.forgetDocument();
         }
     }
     // A refusal clears the carrier, a failed save drops every change, and the address check may
@@ -96,11 +100,15 @@ void RecordEvents::process()
     Parcel& parcel = editor_.parcel;
     parcel.ZQParcel.post();
     parcel.ZQParcelItem.post();
+    // A registration takes keys of its own: with the parcel's taken first, the generators go to
+    // the disk once, with the registration.
+    if (parcel.isDueFor(Mark::Process) || parcel.isDueFor(Mark::Register))
+        parcel.takeKeys();
     try {
         if (parcel.isDueFor(Mark::Process))
-            ExportToParcelware(parcel, editor_.WLinkID, IdHTTP1, desktop_);
+            ExportToParcelware(parcel, editor_.document(), IdHTTP1, desktop_);
         if (parcel.isDueFor(Mark::Register))
-            FillAlg(parcel, editor_.WLinkID, desktop_);
+            FillAlg(parcel, editor_.document(), desktop_);
     } catch (const std::exception& error) {
         // What the carrier has accepted must not be booked, and paid for, a second time.
         if (!parcel.isSent())

@@ -14,6 +14,9 @@ struct ProposedText : Text {
     Text asProposed() const;
 };
 
+// What the keys of the filling, the links and the status groups begin with.
+inline const QString prefix = "PARPLU_";
+
 // For a folder or address without which a link cannot work.
 QString required(const Text& setting, const QString& what);
 

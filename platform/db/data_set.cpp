@@ -23,6 +23,14 @@ void DataSet::open(const QString& sql, const Params& params)
     load(0);
 }
 
+void DataSet::openEmpty(const QString& sql, const Params& params)
+{
+    sql_ = sql;
+    params_ = params;
+    columns_ = connection_.prepared(sql_).columns();
+    show({}, 0);
+}
+
 void DataSet::reopen()
 {
     load(current_);
@@ -35,6 +43,11 @@ void DataSet::load(int row)
     for (statement.open(params_); statement.next();)
         records.push_back({statement.values()});
     columns_ = statement.columns();
+    show(std::move(records), row);
+}
+
+void DataSet::show(std::vector<Record> records, int row)
+{
     records_ = std::move(records);
     saved_.reset();
     state_ = State::Browse;

@@ -27,6 +27,9 @@ public:
 
     // Opening drops whatever was not yet written.
     void open(const QString& sql, const Params& params = {});
+    // As open does for parameters that no row can match yet, such as the key of a parent row that
+    // is not yet stored: the query's columns without running it.
+    void openEmpty(const QString& sql, const Params& params = {});
     // Runs the query again and stays on the same row number.
     void reopen();
     void close();
@@ -101,6 +104,8 @@ private:
     };
 
     void load(int row);
+    // The rows as read, without changes, the current one near row.
+    void show(std::vector<Record> records, int row);
     void announceReload(int row);
     void startEditing();
     void dropCurrentRow();

@@ -100,8 +100,9 @@ GlsAccount loadGlsAccount()
 // it commits.
 QString takeRangeNumber(const Text& range)
 {
-    hostConnection().queryRow("select 1 from OPREPORT where STROPTION = ? with lock", {range.key});
-    const QString number = range.read();
+    const Row stored = hostConnection().queryRow(
+        "select SOPTIONVALUE from OPREPORT where STROPTION = ? with lock", {range.key});
+    const QString number = stored ? stored[0].toText() : range.fallback;
     range.write(TDataBaseStringRoutines::IncrementString(number, 1));
     return number;
 }

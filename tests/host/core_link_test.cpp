@@ -31,6 +31,42 @@ TEST_F(CoreLink, SettingsKeepToTheirOwnStoreAndDefault)
     EXPECT_EQ((Number{"KEY", 15}.read()), 15);
 }
 
+// As another workstation would change them while the snapshot lives.
+TEST_F(CoreLink, ASnapshotHoldsItsOptionsAsTheyWereUntilOneIsWrittenHere)
+{
+    const Text option{"PRE_A", "standaard"};
+    const Text longOption{"PRE_L", "lang", Store::LongOption};
+    const Text outside{"ANDER"};
+    const Text parameter{"PRE_P", "", Store::Parameter};
+    option.write("1");
+    longOption.write("");
+    const auto changeElsewhere = [&](const QString& table, const QString& column,
+                                     const QString& key, const QString& value) {
+        db().execute("update or insert into " + table + " (STROPTION, " + column
+                         + ") values (?, ?) matching (STROPTION)",
+                     {key, value});
+    };
+    {
+        const SettingsSnapshot snapshot("PRE_");
+        const SettingsSnapshot inner("ANDER"); // leaves the outer one in place
+        changeElsewhere("OPREPORT", "SOPTIONVALUE", "PRE_A", "2");
+        changeElsewhere("OPREPORT_LONG", "LOPTIONVALUE", "PRE_L", "lange tekst");
+        outside.write("eerst");
+        changeElsewhere("OPREPORT", "SOPTIONVALUE", "ANDER", "later");
+        parameter.write("p");
+        EXPECT_EQ(option.read(), "1");
+        EXPECT_EQ(longOption.read(), "lang");
+        EXPECT_EQ((Number{"PRE_N", 15}.read()), 15);
+        EXPECT_EQ(outside.read(), "later");
+        EXPECT_EQ(parameter.read(), "p");
+        option.write("3");
+        EXPECT_EQ(option.read(), "3");
+    }
+    changeElsewhere("OPREPORT", "SOPTIONVALUE", "PRE_A", "4");
+    EXPECT_EQ(option.read(), "4");
+    EXPECT_EQ(longOption.read(), "lange tekst");
+}
+
 TEST_F(CoreLink, ASecretIsUnreadableInTheDatabaseAndSurvivesALostKey)
 {
     const Secret password{"PASSWORD", "Wachtwoord"};

@@ -193,6 +193,32 @@ TEST_F(Database, ADataSetCutsTextAndWritesOnlyWhatItChanged)
     EXPECT_EQ(items["NAME"], "b");
 }
 
+TEST_F(Database, AFieldLengthFollowsTheSchemaThatThisConnectionChanges)
+{
+    EXPECT_EQ(connection.fieldLength("item", "name"), 5);
+    EXPECT_EQ(connection.fieldLength("ITEM", "COLOUR"), 0);
+    EXPECT_EQ(connection.fieldLength("ITEM; drop table ITEM", "NAME"), 0);
+    connection.execute("alter table ITEM alter NAME type varchar(8)");
+    connection.execute("alter table ITEM add COLOUR varchar(12)");
+    EXPECT_EQ(connection.fieldLength("ITEM", "NAME"), 8);
+    EXPECT_EQ(connection.fieldLength("ITEM", "COLOUR"), 12);
+}
+
+TEST_F(Database, ADataSetOpenedEmptyReadsOnlyWhenItIsOpenedAgain)
+{
+    add(1, "a");
+    DataSet items(connection, "ITEM", "ID", DataSet::Updates::Cached);
+    items.openEmpty("select ID, NAME from ITEM where ID <= ? order by ID", {2});
+    EXPECT_TRUE(items.isEmpty());
+    EXPECT_EQ(items.columns().size(), 2);
+    items.set("ID", 2);
+    items.set("NAME", "bbbbbbb");
+    DataSet::applyUpdates({&items});
+    EXPECT_EQ(names(), "a,bbbbb");
+    items.reopen();
+    EXPECT_EQ(items.rowCount(), 2);
+}
+
 TEST_F(Database, AColumnSetInEveryRowIsWrittenOnlyByADataSetOfATable)
 {
     add(1, "a");

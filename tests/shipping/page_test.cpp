@@ -1,6 +1,7 @@
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/stock_routines.h"
+#include "shipping/address.h"
 #include "shipping/document.h"
 #include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
@@ -80,8 +81,18 @@ TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
         plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=3\r\nTYPEID=10").arg(invoice));
     };
     send();
+    const int first = invoice;
+    // Settings changed between two parcels, here or at another workstation, count for the second.
+    settings::glsNumber.write("12345678");
+    settings::readyStatus.write(8);
+    db().update("OPREPORT", {{"SOPTIONVALUE", "00040"}}, {"STROPTION", "PARPLU_GLSNXTNU"});
     send();
-    EXPECT_EQ(registered("BARCODE"), (QStringList{"000017", "000024"}));
+    EXPECT_EQ(registered("SDOCNO, BARCODE"),
+              (QStringList{"F000001|000017", "F000002|12345678000408"}));
+    EXPECT_EQ(settings::glsNextNumber.read(), "00041");
+    EXPECT_EQ(statusGroups(), "8|0");
+    invoice = first;
+    EXPECT_EQ(statusGroups(), "0|0");
     EXPECT_TRUE(isSent());
     EXPECT_EQ(windows.shown, 0);
 
@@ -89,6 +100,18 @@ TEST_F(ShipmentPage, AMenuMessageProcessesWithoutAnyWindow)
     EXPECT_EQ(errorOf(send), "Huisnummer / toevoeging wijkt af!!  14   ->");
     user.reads("Let op huisnummer / toevoeging wijkt af!!  14   ->");
     openPage(invoice);
+}
+
+// What the user changed in the document after the page was filled goes to the carrier.
+TEST_F(ShipmentPage, SendsTheDocumentAsItIsSaved)
+{
+    prepare("GLS01", Carrier::Gls);
+    db().update("DOCHEAD", {{"SREFERENCE", "nieuw-9"}}, {"WDOCID", invoice});
+    EXPECT_EQ(process(), noError);
+    const QStringList codes = registered();
+    ASSERT_EQ(codes.size(), 1);
+    EXPECT_TRUE(codes.front().contains("&VREF=0000NIEUW9&")) << codes.front();
+    EXPECT_TRUE(isSent());
 }
 
 // The host may send its first events before it puts the page in a screen, or never do so.
@@ -175,6 +198,10 @@ TEST_F(ShipmentPage, TakesTheFirstCompleteAddressWithoutMixingThem)
     };
     const Fields partDelivery{
         {"SDELIVERY1", "Achterom"}, {"SDELIVERYCODE", "9999 ZZ"}, {"SDELIVERY2", "Urk"}};
+    // The country's own way of writing the house number.
+    const int britain = TDataBaseRoutines::GetAddCountryId("United Kingdom");
+    db().update("COUNTRIES", {{"ADDRESS_FORMAT_ID", int(AddressFormat::NumberFirst)}},
+                {"COUNTRIES_ID", britain});
     for (const auto& [lines, alwaysDelivery, expected] : std::initializer_list<Case>{
              {{{"SDELIVERY1", "Großstraße 5"},
                {"SDELIVERYCODE", "48143"},
@@ -182,6 +209,12 @@ TEST_F(ShipmentPage, TakesTheFirstCompleteAddressWithoutMixingThem)
                {"WDELCOUNTRIES_ID", TDataBaseRoutines::GetAddCountryId("Germany")}},
               false,
               "Zoë|Grossstrasse|5||48143|Münster|Germany"},
+             {{{"SPOSTAL1", "221 Baker Street"},
+               {"SPOSTALCODE", "nw1 6xe"},
+               {"SPOSTAL2", "London"},
+               {"WPOSTCOUNTRIES_ID", britain}},
+              false,
+              "Zoë|Baker Street|221||NW16XE|London|United Kingdom"},
              {partDelivery, false, "Zoë|Hoofdstraat|12|a|1234AB|Ede|Nederland"},
              {partDelivery, true, "Zoë|Achterom|||9999ZZ|Urk|Nederland"},
              {{{"SPOSTAL1", "Loods"},

@@ -168,6 +168,7 @@ void Attachment::changeSchema(const QString& sql)
 {
     releaseTables();
     schemaChanged_ = true;
+    ++schemaChanges_;
     execute(sql);
 }
 
