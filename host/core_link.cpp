@@ -214,7 +214,15 @@ QString TDMQXCoreLink::GetGenUniSyntax(const QString& generator)
 
 int TDMQXCoreLink::GetFieldLength(const QString& table, const QString& column)
 {
-    return connection_.fieldLength(table, column);
+    if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
+        return 0;
+    return connection_
+        .queryValue("select coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH)"
+                    " from RDB$RELATION_FIELDS r"
+                    " join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
+                    " where r.RDB$RELATION_NAME = ? and r.RDB$FIELD_NAME = ?",
+                    {table.toUpper(), column.toUpper()})
+        .toInt();
 }
 
 } // namespace kzo

@@ -185,12 +185,17 @@ void Parcel::takeKeys()
 void Parcel::takeItemKeys()
 {
     ZQParcelItem.post();
+    // A link reads the collo row that the user has chosen, so that one stays current.
+    const int chosen = ZQParcelItem.currentRow();
     for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
         if (ZQParcelItem.at(row, ZQParcelItem.columns().indexOf("WPARCELITEM_ID")) == placeholder) {
             ZQParcelItem.moveTo(row);
             ZQParcelItem.set("WPARCELITEM_ID", coreLink().GetNewIdStr("GEN_PARCEL_item"));
         }
     }
+    ZQParcelItem.post();
+    if (chosen >= 0 && chosen < ZQParcelItem.rowCount())
+        ZQParcelItem.moveTo(chosen);
 }
 
 void Parcel::cancelChanges()

@@ -145,27 +145,6 @@ bool Connection::columnExists(const QString& table, const QString& column)
                        {table.toUpper(), column.toUpper()});
 }
 
-int Connection::fieldLength(const QString& table, const QString& column)
-{
-    if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
-        return 0;
-    if (const int schema = attachment_->schemaChanges(); schema != lengthsOfSchema_) {
-        fieldLengths_.clear();
-        lengthsOfSchema_ = schema;
-    }
-    const QString name = table.toUpper() + u'.' + column.toUpper();
-    if (const auto known = fieldLengths_.constFind(name); known != fieldLengths_.cend())
-        return *known;
-    const int length = queryValue("select coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH)"
-                                  " from RDB$RELATION_FIELDS r"
-                                  " join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
-                                  " where r.RDB$RELATION_NAME = ? and r.RDB$FIELD_NAME = ?",
-                                  {table.toUpper(), column.toUpper()})
-                           .toInt();
-    fieldLengths_.insert(name, length);
-    return length;
-}
-
 bool Connection::generatorExists(const QString& generator)
 {
     return isPlainIdentifier(generator)

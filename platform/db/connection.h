@@ -67,9 +67,6 @@ public:
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
     bool generatorExists(const QString& generator);
-    // In characters for a text, else in bytes; 0 when there is no such column. Looked up once
-    // until this connection changes the schema.
-    int fieldLength(const QString& table, const QString& column);
     // The columns that the query would give, without running it.
     Columns describe(const QString& sql);
 
@@ -85,8 +82,6 @@ private:
     std::shared_ptr<firebird::Attachment> attachment_;
     QMap<QString, QString> macros_;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
-    QMap<QString, int> fieldLengths_; // by table and column
-    int lengthsOfSchema_ = 0;
 };
 
 // All or nothing: rolls back unless committed. A nested one is a savepoint.

@@ -193,17 +193,6 @@ TEST_F(Database, ADataSetCutsTextAndWritesOnlyWhatItChanged)
     EXPECT_EQ(items["NAME"], "b");
 }
 
-TEST_F(Database, AFieldLengthFollowsTheSchemaThatThisConnectionChanges)
-{
-    EXPECT_EQ(connection.fieldLength("item", "name"), 5);
-    EXPECT_EQ(connection.fieldLength("ITEM", "COLOUR"), 0);
-    EXPECT_EQ(connection.fieldLength("ITEM; drop table ITEM", "NAME"), 0);
-    connection.execute("alter table ITEM alter NAME type varchar(8)");
-    connection.execute("alter table ITEM add COLOUR varchar(12)");
-    EXPECT_EQ(connection.fieldLength("ITEM", "NAME"), 8);
-    EXPECT_EQ(connection.fieldLength("ITEM", "COLOUR"), 12);
-}
-
 TEST_F(Database, ADataSetOpenedEmptyReadsOnlyWhenItIsOpenedAgain)
 {
     add(1, "a");

@@ -57,6 +57,19 @@ TEST_F(Aggregator, BooksRegistersEveryColloAndFilesTheLabel)
     EXPECT_TRUE(isSent());
 }
 
+TEST_F(Aggregator, SendsTheWeightOfTheChosenColloRow)
+{
+    QWidget& form = prepare("03086", Carrier::Aggregator1);
+    click(form, "nbInsert");
+    typeInCell(form, "DBGrid1", 0, 1, "3");
+    typeInCell(form, "DBGrid1", 1, 1, "7");
+    clickCell(form, "DBGrid1", 0);
+    ASSERT_EQ(process(), noError);
+    EXPECT_EQ(booking().query["Gewicht"], "3");
+    EXPECT_EQ(select("select FWEIGTH from PARCEL_ITEM order by WPARCELNO"),
+              (QStringList{"3", "7"}));
+}
+
 TEST_F(Aggregator, EachAccountHasItsOwnLoginAndOneMoreForPurchaseOrders)
 {
     prepare("SUDY1", Carrier::Aggregator3);

@@ -168,7 +168,6 @@ void Attachment::changeSchema(const QString& sql)
 {
     releaseTables();
     schemaChanged_ = true;
-    ++schemaChanges_;
     execute(sql);
 }
 

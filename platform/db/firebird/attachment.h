@@ -37,8 +37,6 @@ public:
     void rollBack() noexcept;
 
     void changeSchema(const QString& sql);
-    // How often this attachment changed the schema.
-    int schemaChanges() const { return schemaChanges_; }
 
     void add(Prepared* statement) { statements_.insert(statement); }
     void remove(Prepared* statement) { statements_.erase(statement); }
@@ -55,7 +53,6 @@ private:
     Handle<Firebird::ITransaction> writing_;
     int depth_ = 0;
     bool schemaChanged_ = false;
-    int schemaChanges_ = 0;
     std::set<Prepared*> statements_;
 };
 
