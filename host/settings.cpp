@@ -3,6 +3,8 @@
 #include "host/core_link.h"
 #include "platform/text/formats.h"
 
+#include <memory>
+
 namespace kzo {
 namespace {
 
@@ -22,7 +24,7 @@ struct Snapshot {
     }
 };
 
-Snapshot* snapshot = nullptr;
+std::unique_ptr<Snapshot> snapshot;
 
 QString storedOr(const Text& setting, const QString& fallback)
 {
@@ -47,7 +49,7 @@ QString storedOr(const Text& setting, const QString& fallback)
 Snapshot* holding(const Text& setting)
 {
     const bool isOption = setting.store == Store::Option || setting.store == Store::LongOption;
-    return isOption && snapshot && snapshot->holds(setting.key) ? snapshot : nullptr;
+    return isOption && snapshot && snapshot->holds(setting.key) ? snapshot.get() : nullptr;
 }
 
 } // namespace
@@ -65,14 +67,14 @@ SettingsSnapshot::SettingsSnapshot(const QString& prefix)
     for (const Row& row :
          connection.query("select STROPTION, LOPTIONVALUE from OPREPORT_LONG " + pattern, {prefix}))
         taken->longOptions.insert(row[0].toText(), row[1].toText());
-    snapshot = taken.release();
+    snapshot = std::move(taken);
     isOwner_ = true;
 }
 
 SettingsSnapshot::~SettingsSnapshot()
 {
     if (isOwner_)
-        delete std::exchange(snapshot, nullptr);
+        snapshot.reset();
 }
 
 QString Text::readOr(const QString& otherFallback) const

@@ -187,8 +187,9 @@ void Parcel::takeItemKeys()
     ZQParcelItem.post();
     // A link reads the collo row that the user has chosen, so that one stays current.
     const int chosen = ZQParcelItem.currentRow();
+    const int keyColumn = int(ZQParcelItem.columns().indexOf("WPARCELITEM_ID"));
     for (int row = 0; row < ZQParcelItem.rowCount(); ++row) {
-        if (ZQParcelItem.at(row, ZQParcelItem.columns().indexOf("WPARCELITEM_ID")) == placeholder) {
+        if (ZQParcelItem.at(row, keyColumn) == placeholder) {
             ZQParcelItem.moveTo(row);
             ZQParcelItem.set("WPARCELITEM_ID", coreLink().GetNewIdStr("GEN_PARCEL_item"));
         }
