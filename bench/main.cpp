@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace {
 
@@ -29,6 +30,16 @@ std::vector<double> quotients(const std::vector<double>& top, const std::vector<
     return result;
 }
 
+// The mean of each run of `size` values in turn.
+std::vector<double> meansOf(const std::vector<double>& values, size_t size)
+{
+    std::vector<double> means;
+    for (size_t start = 0; start + size <= values.size(); start += size)
+        means.push_back(std::accumulate(values.begin() + start, values.begin() + start + size, 0.0)
+                        / double(size));
+    return means;
+}
+
 QString spread(const char* name, const Range& range, int decimals)
 {
     return QString("%1=%2-%3")
@@ -36,24 +47,32 @@ QString spread(const char* name, const Range& range, int decimals)
              QString::number(range.high, 'f', decimals));
 }
 
+// A round at the full size takes about as long as ten runs at a tenth of it. A round at the tenth
+// is therefore ten runs of its job, counted with their mean: both sizes are timed over about as
+// long a stretch, and a quick moment of the machine weighs no more at the tenth than at the full
+// size.
+constexpr size_t runsPerTenthRound = 10;
+
 // The figures count the best round: the job's and the floor's least time, the least growth and
-// peak. After "spread:" stand the lowest and highest of every round.
+// peak. After "spread:" stand the lowest and highest of every round, and of the tenth's single
+// runs.
 void report(const QString& name, const kzo::Benchmark& benchmark, double size, int rounds)
 {
     const int rows = std::max(10, int(benchmark.rows * size));
-    kzo::Stopwatch tenth(rounds);
+    kzo::Stopwatch tenth(rounds * int(runsPerTenthRound));
     benchmark.run(rows / 10, tenth);
     kzo::Stopwatch full(rounds);
     benchmark.run(rows, full);
-    if (full.jobMs.empty() || full.floorMs.empty() || tenth.jobMs.empty())
+    const std::vector<double> tenthRounds = meansOf(tenth.jobMs, runsPerTenthRound);
+    if (full.jobMs.empty() || full.floorMs.empty() || tenthRounds.empty())
         throw std::runtime_error(name.toStdString() + " timed no job or no floor");
 
     const Range job = rangeOf(full.jobMs);
     const Range floor = rangeOf(full.floorMs);
     const Range ratio = rangeOf(quotients(full.jobMs, full.floorMs));
-    const Range growth = rangeOf(quotients(full.jobMs, tenth.jobMs));
+    const Range growth = rangeOf(quotients(full.jobMs, tenthRounds));
     const Range peak = rangeOf(full.peakMib);
-    const Range tenthJob = rangeOf(tenth.jobMs);
+    const Range tenthJob = rangeOf(tenthRounds);
     std::puts(
         qPrintable(QString::asprintf("%s rows=%d job_ms=%.0f floor_ms=%.0f ratio=%.2f growth=%.2f "
                                      "peak_mib=%.0f",
@@ -61,7 +80,8 @@ void report(const QString& name, const kzo::Benchmark& benchmark, double size, i
                                      job.low / floor.low, job.low / tenthJob.low, peak.low)
                    + "  spread: " + spread("job_ms", job, 0) + ' ' + spread("floor_ms", floor, 0)
                    + ' ' + spread("ratio", ratio, 2) + ' ' + spread("growth", growth, 2) + ' '
-                   + spread("peak_mib", peak, 0) + ' ' + spread("tenth_ms", tenthJob, 0)));
+                   + spread("peak_mib", peak, 0) + ' ' + spread("tenth_ms", tenthJob, 0) + ' '
+                   + spread("tenth_run_ms", rangeOf(tenth.jobMs), 0)));
     std::fflush(stdout);
 }
 
