@@ -109,10 +109,11 @@ void invoiceSession(Connection& times, DataSet& sessions, RunDocuments& document
 
 Decimal invoicedHours(std::chrono::milliseconds span, int block)
 {
-    if (block == 0)
+    if (block <= 0)
         return Decimal(span.count()).dividedBy(3'600'000, 4);
-    const double minutes = double(span.count()) / 60'000;
-    const auto blocks = std::int64_t(std::trunc(minutes / block + 1));
+    // Counted in whole milliseconds, so that a span of exactly so many blocks stays that many.
+    const std::int64_t blockLength = std::int64_t(block) * 60'000;
+    const std::int64_t blocks = (std::abs(span.count()) + blockLength - 1) / blockLength;
     return Decimal(blocks * block).dividedBy(60, 4);
 }
 

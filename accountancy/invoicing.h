@@ -8,8 +8,8 @@
 
 namespace kzo::accountancy {
 
-// The hours invoiced for a span: its minutes go up to the next whole block, an exact multiple
-// too. A block of 0 takes the span as it is.
+// The hours invoiced for a span: a span that is not a whole number of blocks goes up to the next
+// whole block; one that is stays as it is. A block of 0 (or less) takes the span as it is.
 Decimal invoicedHours(std::chrono::milliseconds span, int block);
 
 struct InvoiceRun {

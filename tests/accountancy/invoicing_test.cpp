@@ -77,18 +77,60 @@ TEST_F(Invoicing, LinksClientsAndActivitiesAndMakesOneDocumentPerDebtor)
     const QString reference = QString::number(baker) + "202403071405";
     const QString fisherReference = QString::number(fisher) + "202403071405";
     const QString item = QString::number(hours);
-    EXPECT_EQ(lines(), (QStringList{"10|" + QString::number(baker) + "|" + reference + "|" + item
-                                        + "|0.75|60|5|114.45",
-                                    "10|" + QString::number(baker) + "|" + reference + "|" + item
-                                        + "|1|60|5|114.45",
-                                    "10|" + QString::number(fisher) + "|" + fisherReference + "|"
-                                        + item + "|0.25|60|4|18.15"}));
+    EXPECT_EQ(lines(),
+              (QStringList{
+                  "10|" + QString::number(baker) + "|" + reference + "|" + item + "|0.5|60|5|98.1",
+                  "10|" + QString::number(baker) + "|" + reference + "|" + item + "|1|60|5|98.1",
+                  "10|" + QString::number(fisher) + "|" + fisherReference + "|" + item
+                      + "|0.25|60|4|18.15"}));
     EXPECT_EQ(times("select BBILLED, WDOCID, WLINEID from BOOKS_LOG order by WLOGID"),
               (QStringList{"1|1|1", "1|1|2", "1|2|1"}));
     EXPECT_TRUE(rowsOf(form, "cxGrid1").isEmpty());
     choose(form, "cbProcfilter", "Verwerkt");
     EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 3);
     EXPECT_EQ(settings::roundTo.read(), 15);
+}
+
+TEST_F(Invoicing, SessionsOfWholeBlocksAreBilledAsWorkedAndOthersUpToTheNextBlock)
+{
+    using namespace std::chrono;
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ? where WBOOKSID = ?", {baker, bakery});
+    struct Case {
+        const char* block;
+        QList<milliseconds> spans;
+        QStringList hours;
+    };
+    const Case cases[] = {{"15",
+                           {minutes(1), minutes(30), minutes(75), minutes(150),
+                            seconds(44 * 60 + 30), minutes(0), minutes(15) + milliseconds(1)},
+                           {"0.25", "0.5", "1.25", "2.5", "0.75", "0", "0.5"}},
+                          {"0", {minutes(50), minutes(75)}, {"0.8333", "1.25"}},
+                          {"60", {minutes(61), minutes(120)}, {"2", "2"}}};
+    QStringList expected;
+    for (const auto& [block, spans, hours] : cases) {
+        for (const milliseconds span : spans) {
+            // As the window stamps them: to the millisecond.
+            const QDateTime start =
+                user.clock.addSecs(60 * times("select * from BOOKS_LOG").size()).addMSecs(417);
+            timeDb().insert("BOOKS_LOG", {{"WLOGID", timeDb().nextId("GEN_LOGID")},
+                                          {"WBOOKID", bakery},
+                                          {"WTIMEID", returns},
+                                          {"BBILLED", 0},
+                                          {"DDATESTART", start},
+                                          {"DDATEEND", start.addMSecs(span.count())}});
+        }
+        QWidget& form = openWindow();
+        type(form, "mroundto", block);
+        click(form, "BitBtn2");
+        expected += hours;
+        EXPECT_EQ(select("select FQTYORDERED from DOCLINE order by WDOCLINEID"), expected) << block;
+        // 5.75 hours at 60, with 9% VAT; the runs in the same minute add to the one document.
+        if (expected.size() == spans.size()) {
+            EXPECT_EQ(select("select FDOCAMOUNT from DOCHEAD"), QStringList{"376.05"});
+        }
+        closeWindow();
+    }
+    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"1"});
 }
 
 TEST_F(Invoicing, AStopLeavesTheWorkBeforeItDoneAndTheDocumentsCorrect)

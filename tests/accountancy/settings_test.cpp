@@ -66,7 +66,7 @@ TEST_F(Settings, TheProgramFileAppliesItsKeysByTheirRules)
     EXPECT_THAT(readTextFile(written.path()), testing::Not(HasText("EINTREST")));
 }
 
-TEST(InvoicedHours, GoUpToTheNextWholeBlock)
+TEST(InvoicedHours, GoUpToTheNextWholeBlockUnlessTheyAreOne)
 {
     struct Case {
         milliseconds span;
@@ -74,13 +74,18 @@ TEST(InvoicedHours, GoUpToTheNextWholeBlock)
         const char* hours;
     };
     for (const auto& [span, block, hours] : {Case{minutes(1), 15, "0.25"},
-                                             {minutes(15), 15, "0.5"},
+                                             {minutes(15), 15, "0.25"},
+                                             {minutes(15) + milliseconds(1), 15, "0.5"},
                                              {seconds(44 * 60 + 30), 15, "0.75"},
-                                             {minutes(30), 15, "0.75"},
-                                             {minutes(0), 15, "0.25"},
+                                             {minutes(30), 15, "0.5"},
+                                             {minutes(75), 15, "1.25"},
+                                             {minutes(150), 15, "2.5"},
+                                             {minutes(0), 15, "0"},
                                              {minutes(50), 0, "0.8333"},
                                              {minutes(90), 0, "1.5"},
-                                             {minutes(61), 60, "2"}})
+                                             {minutes(61), 60, "2"},
+                                             {minutes(120), 60, "2"},
+                                             {minutes(50), -15, "0.8333"}})
         EXPECT_EQ(invoicedHours(span, block), Decimal(hours)) << span.count() << "/" << block;
 }
 
