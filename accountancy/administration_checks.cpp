@@ -21,9 +21,10 @@ void setDefaultCountry(const QString& countryName)
 
 QStringList invoiceNumberCheck(QDate from, QDate to)
 {
+    // Documents carry the time of day at which they were made: the last day counts whole.
     const Rows documents = hostConnection().query(
-        "select SDOCNO from DOCHEAD where WTypeid = ? and ddate between ? and ? order by Sdocno",
-        {DocumentType::Invoice, from, to});
+        "select SDOCNO from DOCHEAD where WTypeid = ? and ddate >= ? and ddate < ? order by Sdocno",
+        {DocumentType::Invoice, from, to.addDays(1)});
     const QString first = documents.empty() ? QString() : documents.front()[0].toText();
     QStringList lines{"START no=" + first};
     QString expected = TDataBaseStringRoutines::IncrementString(first, 1);

@@ -280,12 +280,13 @@ void checkBookings(DataSet& list, const CheckRequest& request,
     const char* journal =
         request.journal == Journal::Sales ? "WInvoicesBatchID" : "WPURCHASESBATCHID";
     // The "+ 0" keeps the engine from walking the period once for every debtor: it reads the
-    // period's lines once and looks each one's account up.
+    // period's lines once and looks each one's account up. The host stamps a booking with its
+    // time of day, so the period runs to the start of the day after its last.
     const QString bookings =
         "transact join account on account.WAccountid = transact.WAccountid + 0 and"
         "  account.WAccountTypeID in (1,2) and transact.WBATCHTYPEID = ? and"
-        " transact.ddate between ? and ?";
-    const Params period{link.ReadSysVar(journal).toInt(), request.from, request.to};
+        " transact.ddate >= ? and transact.ddate < ?";
+    const Params period{link.ReadSysVar(journal).toInt(), request.from, request.to.addDays(1)};
     // In the order of the bookings' numbers, sorted here: the engine would sort the wide rows in
     // files of its own. The result column holds up to 255 characters; as a varchar the engine
     // need not pad it, nor the list strip the padding again, on every row.

@@ -49,8 +49,8 @@ int checkBarely(Connection& connection)
     const QString bookings =
         " from TRANSACT join ACCOUNT on ACCOUNT.WACCOUNTID = TRANSACT.WACCOUNTID + 0"
         " and ACCOUNT.WACCOUNTTYPEID in (1, 2) and TRANSACT.WBATCHTYPEID = 1"
-        " and TRANSACT.DDATE between ? and ?";
-    const Params period{yearStart, yearStart.addYears(1)};
+        " and TRANSACT.DDATE >= ? and TRANSACT.DDATE < ?";
+    const Params period{yearStart, yearStart.addYears(1).addDays(1)};
     Statement list(connection, "select TRANSACT.*, ACCOUNT.*" + bookings);
     Statement lines(connection, "select TRANSACT.WBATCHID, TRANSACT.WLINKEDID,"
                                 " TRANSACT.WTAXACCOUNTID, ACCOUNT.SACCOUNTCODE,"

@@ -112,6 +112,32 @@ TEST_F(AdministrationChecks, TheInvoiceNumbersOfAPeriodFollowEachOther)
     EXPECT_EQ(textOf(form, "MDebCheck"), "START no=");
 }
 
+// The host stamps a document with the moment it was made; the period is of whole days.
+TEST_F(AdministrationChecks, TheInvoiceNumberCheckTakesEveryDocumentOfTheFirstAndLastDay)
+{
+    const int debtor = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "D");
+    const auto invoice = [&](const QString& number, QDate day, QTime moment) {
+        const int id = TDataBaseDocumentRoutines::AddDocument(DocumentType::Invoice, debtor, {});
+        db().update("DOCHEAD", {{"SDOCNO", number}, {"DDATE", QDateTime(day, moment)}},
+                    {"WDOCID", id});
+    };
+    invoice("2024-000", {2023, 12, 31}, {23, 59, 59, 999});
+    invoice("2024-001", {2024, 1, 1}, {0, 0});
+    invoice("2024-002", {2024, 1, 1}, {12, 0});
+    invoice("2024-003", {2024, 1, 1}, {23, 59, 59});
+    invoice("2024-004", {2024, 12, 31}, {0, 0});
+    invoice("2024-005", {2024, 12, 31}, {12, 0});
+    invoice("2024-007", {2024, 12, 31}, {23, 59, 59, 999});
+    invoice("2024-010", {2025, 1, 1}, {0, 0});
+    QWidget& form = openWindow();
+    choose(form, "PageControl1", "Controles");
+    form.findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
+    form.findChild<QDateEdit*>("dtTo")->setDate({2024, 12, 31});
+    click(form, "Button5");
+    EXPECT_EQ(textOf(form, "MDebCheck"),
+              "START no=2024-001\nerror expected=2024-006   actual=2024-007");
+}
+
 TEST_F(AdministrationChecks, TheTransactionsViewListsAndChartsThePeriod)
 {
     const int revenue = TDataBaseRoutines::AddAccount("8000", "Omzet", AccountType::Ledger,

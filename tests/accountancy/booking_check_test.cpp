@@ -39,7 +39,7 @@ protected:
     };
     // Batch and link are the booking's number; the VAT lines come after the counter lines.
     void book(int number, int journal, int relation, QList<Counter> counters,
-              QList<int> vatLines = {}, QDate date = {2024, 2, 1})
+              QList<int> vatLines = {}, QDateTime date = {{2024, 2, 1}, {}})
     {
         const auto line = [&](int account, int taxAccount, int amount) {
             db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
@@ -105,7 +105,7 @@ TEST_F(BookingCheck, TheSalesCheckReportsEachBookingThatDoesNotFit)
     book(12, standard::salesJournal, home, {{bank}}, {standard::highTax});
     book(13, standard::purchaseJournal, home, {{revenue, standard::highTax}});
     book(14, standard::salesJournal, home, {{revenue, standard::highTax}}, {standard::highTax},
-         {2024, 3, 1});
+         {{2024, 3, 1}, {}});
     form->findChild<QDateEdit*>("dtFrom")->setDate({2024, 1, 1});
     form->findChild<QDateEdit*>("dtTo")->setDate({2024, 2, 29});
     type(*form, "EDebPROFLOSSRange", "8, 1");
@@ -201,6 +201,59 @@ TEST_F(BookingCheck, ThePurchaseCheckWantsTwoVatLinesFromOutsideTheEu)
             "Einde check"}));
     EXPECT_EQ(rowsOf(*form, "cxGrid5").size(), 6);
     EXPECT_EQ(rowsOf(*form, "cxGrid4").size(), 6) << "the two pages share the list";
+}
+
+// The host stamps a booking with the moment it was made; the period is of whole days.
+TEST_F(BookingCheck, EveryBookingOnTheFirstAndLastDayOfThePeriodIsChecked)
+{
+    struct Case {
+        AccountType relationType;
+        int journal;
+        Counter counter;
+        const char* page;
+        const char* button;
+        const char* memo;
+        const char* finding;
+    };
+    const QList<QTime> moments{{0, 0}, {12, 0}, {23, 59, 59, 999}};
+    for (const auto& [relationType, journal, counter, page, button, memo, finding] :
+         {Case{AccountType::Debtor,
+               standard::salesJournal,
+               {revenue, standard::highTax},
+               "Debiteuren",
+               "BitBtn4",
+               "MDebCheck",
+               "Omzet heeft geen BTW "},
+          {AccountType::Creditor,
+           standard::purchaseJournal,
+           {purchases},
+           "Controle crediteuren",
+           "BitBtn6",
+           "MCredCheck",
+           "Inkoop heeft geen BTW batid:"}}) {
+        db().execute("delete from TRANSACT");
+        const int home = relation(relationType, "Thuis", "Nederland");
+        const QString H = TDataBaseRoutines::GetAccountCode(home);
+        int number = 0;
+        QStringList expected{"Controle 6 boekingen."};
+        for (const QDate day : {QDate(2023, 12, 31), {2024, 1, 1}, {2024, 12, 31}, {2025, 1, 1}}) {
+            for (const QTime& moment : moments) {
+                book(++number, journal, home, {counter}, {}, {day, moment});
+                if (day.year() == 2024)
+                    expected.append(finding + QString::number(number) + "  rekening " + H
+                                    + " Thuis tegenrek=");
+            }
+        }
+        expected.append("Einde check");
+        for (const char* picker : {"dtFrom", "DateTimePicker3"})
+            form->findChild<QDateEdit*>(picker)->setDate({2024, 1, 1});
+        for (const char* picker : {"dtTo", "DateTimePicker4"})
+            form->findChild<QDateEdit*>(picker)->setDate({2024, 12, 31});
+        type(*form, "EDebPROFLOSSRange", "8");
+        type(*form, "EPurRange", "7");
+        choose(*form, "PageControl3", page);
+        EXPECT_EQ(check(button, memo), expected) << button;
+    }
 }
 
 TEST_F(BookingCheck, AFindingNamesTheDescriptionsOfTheBookingItsCounterLineAndItsVatLine)
