@@ -37,9 +37,26 @@ QStringList invoiceNumberCheck(QDate from, QDate to)
     return lines;
 }
 
+namespace {
+
+// The moment at the start of its minute, or of the next one, counted on the calendar rather than
+// on the local clock, which skips an hour in spring.
+Value startOfMinute(const QDateTime& moment, int minutesLater = 0)
+{
+    if (!moment.isValid())
+        return {};
+    const QTime start(moment.time().hour(), moment.time().minute());
+    const QTime shifted = start.addSecs(60 * minutesLater);
+    return Value::Timestamp{shifted < start ? moment.date().addDays(1) : moment.date(), shifted};
+}
+
+} // namespace
+
 void openTransactions(DataSet& transactions, const QDateTime& from, const QDateTime& to)
 {
-    transactions.open(readResource("accountancy/transactions.sql"), {from, to});
+    // The pickers show minutes: the period runs to the end of the minute that "Tot en met" shows.
+    transactions.open(readResource("accountancy/transactions.sql"),
+                      {startOfMinute(from), startOfMinute(to, 1)});
 }
 
 QList<AnalysisColumn> transactionColumns(const QList<ListEntry>& costCentres1,

@@ -18,7 +18,8 @@ void setDefaultCountry(const QString& countryName);
 // predecessor.
 QStringList invoiceNumberCheck(QDate from, QDate to);
 
-// The lines of the period with an amount, with their accounts' codes and kinds.
+// The lines of the period with an amount, with their accounts' codes and kinds. The period takes
+// whole minutes: "to" counts to the end of its minute.
 void openTransactions(DataSet& transactions, const QDateTime& from, const QDateTime& to);
 // The cost centres are named from the host's reporting groups.
 QList<AnalysisColumn> transactionColumns(const QList<ListEntry>& costCentres1,

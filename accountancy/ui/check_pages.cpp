@@ -61,7 +61,7 @@ CheckPages::CheckPages()
       transactions_(hostConnection()), sales_{Journal::Sales}, purchases_{Journal::Purchases},
       EDefCountryName(named<QLineEdit>("EDefCountryName", "Nederland")),
       dtTrnFrom(momentPicker("dtTrnFrom", QDateTime(QDate(2010, 1, 1), QTime(0, 0)))),
-      dtTrnTo(momentPicker("dtTrnTo", QDateTime(QDate(2010, 12, 31), QTime(0, 0))))
+      dtTrnTo(momentPicker("dtTrnTo", QDateTime(QDate(2010, 12, 31), QTime(23, 59))))
 {
     setObjectName("PageControl3");
     // The grids need the list's columns before there is anything to check.
@@ -201,7 +201,8 @@ void CheckPages::applySettings(const ProgramSettings& settings)
         page->to->setDate(settings.to);
     }
     dtTrnFrom->setDateTime(QDateTime(settings.from, QTime(0, 0)));
-    dtTrnTo->setDateTime(QDateTime(settings.to, QTime(0, 0)));
+    // Up to and including the last minute of the period's last day.
+    dtTrnTo->setDateTime(QDateTime(settings.to, QTime(23, 59)));
     annual_.applySettings(settings);
 }
 

@@ -1,3 +1,4 @@
+#include "accountancy/settings_files.h"
 #include "host/codes.h"
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
@@ -173,6 +174,47 @@ TEST_F(AdministrationChecks, TheTransactionsViewListsAndChartsThePeriod)
         HasText(localized("|13000--Klant|8000--Omzet||121,00|0,00|121,00|121,00|0,00|Debiteur|")));
     EXPECT_THAT(rows[1],
                 HasText(localized("|8000--Omzet|||0,00|0,00|-121,00|0,00|121,00|Grootboek|")));
+}
+
+// The view starts at the period of the settings, whose days are whole; a moment that the user
+// picks counts to the end of the minute that the picker shows.
+TEST_F(AdministrationChecks, TheTransactionsViewTakesEveryBookingOfThePeriodsLastDay)
+{
+    const int revenue = TDataBaseRoutines::AddAccount("8000", "Omzet", AccountType::Ledger);
+    const auto line = [&](QDate day, QTime moment) {
+        db().insert("TRANSACT", {{"WTRANSACTIONID", db().nextId("GEN_TRANSACT_ID")},
+                                 {"WBATCHID", 7},
+                                 {"WBATCHTYPEID", 1},
+                                 {"WACCOUNTID", revenue},
+                                 {"DDATE", QDateTime(day, moment)},
+                                 {"SREFERENCE", day.toString("ddMM") + moment.toString("HHmmss")},
+                                 {"FAMOUNT", -5}});
+    };
+    line({2023, 12, 31}, {23, 59, 59, 999});
+    for (const QDate day : {QDate(2024, 1, 1), {2024, 12, 31}}) {
+        for (const QTime moment : {QTime(0, 0), {12, 0}, {12, 0, 59, 999}, {23, 59, 59, 999}})
+            line(day, moment);
+    }
+    line({2025, 1, 1}, {0, 0});
+    IniFile program = IniFile::program();
+    program.set("FROMDATE", QString::number(dayNumber({2024, 1, 1})));
+    program.set("TODATE", QString::number(dayNumber({2024, 12, 31})));
+    program.save();
+    QWidget& form = openWindow();
+    choose(form, "PageControl1", "Controles");
+    choose(form, "PageControl3", "Transacties");
+    const auto references = [&] {
+        click(form, "BitBtn11");
+        QStringList shown;
+        for (const QString& row : rowsOf(form, "cxGrid6Lijst"))
+            shown.append(row.section(u'|', 3, 3));
+        return shown;
+    };
+    EXPECT_EQ(references(), (QStringList{"0101000000", "0101120000", "0101120059", "0101235959",
+                                         "3112000000", "3112120000", "3112120059", "3112235959"}));
+    form.findChild<QDateTimeEdit*>("dtTrnTo")->setDateTime({{2024, 12, 31}, {12, 0}});
+    EXPECT_EQ(references(), (QStringList{"0101000000", "0101120000", "0101120059", "0101235959",
+                                         "3112000000", "3112120000", "3112120059"}));
 }
 
 } // namespace
