@@ -52,9 +52,16 @@ std::optional<QString> exportToChosenFile(const Analysis& grid, Desktop& user)
                       "of .txt.");
     exportGrid(grid, *format, path);
     settings::exportFolder.write(QFileInfo(path).absolutePath() + '/');
-    // A program that opens the file does not always show where it is.
-    if (user.open(QUrl::fromLocalFile(path)))
-        user.tell("Het overzicht is geschreven naar " + QDir::toNativeSeparators(path) + ".");
+    // A program that opens the file does not always show where it is; and where none does, the
+    // export still went well.
+    const QString written =
+        "Het overzicht is geschreven naar " + QDir::toNativeSeparators(path) + ".";
+    const auto notOpened = [&user, written] {
+        user.tell(written + " Er is geen programma gevonden om dit te openen.",
+                  MessageType::Information);
+    };
+    if (user.open(QUrl::fromLocalFile(path), notOpened))
+        user.tell(written, MessageType::Information);
     return path;
 }
 

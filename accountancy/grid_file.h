@@ -13,7 +13,8 @@ std::optional<ExportFormat> formatOfExtension(const QString& extension);
 QString completedFileName(const QString& path, int filterIndex);
 
 // Asks for the file, starting in the folder of the last export; a name of unknown kind is an
-// error and nothing is written or opened. The file is opened, and the user told where it is.
+// error and nothing is written or opened. The file is opened, and the user told where it is, also
+// when no program opens it.
 // Gives the path written, or nothing when cancelled.
 std::optional<QString> exportToChosenFile(const Analysis& grid, Desktop& user);
 

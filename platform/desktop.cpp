@@ -17,9 +17,14 @@ Desktop::~Desktop()
 
 bool Desktop::open(const QUrl& address)
 {
-    if (launch(address))
+    return open(address, [this, address] { tellNotOpened(address); });
+}
+
+bool Desktop::open(const QUrl& address, std::function<void()> notOpened)
+{
+    if (launch(address, notOpened))
         return true;
-    tellNotOpened(address);
+    notOpened();
     return false;
 }
 

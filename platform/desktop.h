@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -45,8 +46,9 @@ public:
     virtual ModalResult showModal(QDialog& dialog) = 0;
 
     // Hands a file, folder or web page to the user's own program, without a shell. False when
-    // none took it.
-    virtual bool launch(const QUrl& address) = 0;
+    // none took it. A launcher that is still looking when this returns calls `lateFailure` when
+    // it finds none.
+    virtual bool launch(const QUrl& address, std::function<void()> lateFailure) = 0;
 
     virtual void sleep(std::chrono::milliseconds time) = 0;
     virtual QDateTime now() = 0;
@@ -56,6 +58,9 @@ public:
     // Opens it in the user's own program. When none takes it, the user is told so, with its path
     // or address, and it gives false.
     bool open(const QUrl& address);
+    // The same, but what the user is told when no program takes it, now or later, is
+    // `notOpened`'s.
+    bool open(const QUrl& address, std::function<void()> notOpened);
     // What the user is told when nothing opened it.
     void tellNotOpened(const QUrl& address);
     void tell(const QString& text, MessageType type = MessageType::Plain);

@@ -152,7 +152,7 @@ ModalResult QtDesktop::showModal(QDialog& dialog)
 }
 
 // Qt's own opener only starts the desktop's launcher, and never hears that it found no program.
-bool QtDesktop::launch(const QUrl& address)
+bool QtDesktop::launch(const QUrl& address, std::function<void()> lateFailure)
 {
     const QString opener = QStandardPaths::findExecutable("xdg-open");
     if (opener.isEmpty())
@@ -172,10 +172,10 @@ bool QtDesktop::launch(const QUrl& address)
         delete launcher;
         return opened;
     }
-    on(launcher, &QProcess::finished, launcher, [this, launcher, address] {
+    on(launcher, &QProcess::finished, launcher, [launcher, lateFailure = std::move(lateFailure)] {
         launcher->deleteLater();
         if (hasFailed(*launcher))
-            tellNotOpened(address);
+            lateFailure();
     });
     return true;
 }

@@ -13,7 +13,7 @@ public:
     std::optional<FileChoice> chooseFileToOpen(const FileRequest& request) override;
     std::optional<FileChoice> chooseFileToSave(const FileRequest& request) override;
     ModalResult showModal(QDialog& dialog) override;
-    bool launch(const QUrl& address) override;
+    bool launch(const QUrl& address, std::function<void()> lateFailure) override;
     void sleep(std::chrono::milliseconds time) override;
     QDateTime now() override;
     std::chrono::milliseconds ticks() override;

@@ -263,12 +263,18 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
     EXPECT_EQ(user.opened.size(), 4);
     EXPECT_FALSE(QFile::exists(folder.filePath("uren.pdf")));
 
-    // Where no program opens it, the user still learns where it went, once.
+    // Where no program opens it, the user still learns where it went, in one message that is no
+    // warning: the export went well.
+    EXPECT_EQ(user.messageTypes.value(0), MessageType::Information);
     user.hasPrograms = false;
     user.picksFile(folder.filePath("kopie.xls"), 3);
-    user.reads("Er is geen programma gevonden om dit te openen: " + folder.filePath("kopie.xls"));
+    user.reads("Het overzicht is geschreven naar " + folder.filePath("kopie.xls")
+               + ". Er is geen programma gevonden om dit te openen.");
+    const auto before = user.messages.size();
     click(form, "BitBtn3");
     EXPECT_TRUE(QFile::exists(folder.filePath("kopie.xls")));
+    EXPECT_EQ(user.messages.size(), before + 1);
+    EXPECT_EQ(user.messageTypes.last(), MessageType::Information);
 }
 
 } // namespace

@@ -55,18 +55,29 @@ TEST_F(Launching, AFileThatNoProgramOpensIsNamedToTheUser)
     EXPECT_FALSE(desktop.open(written));
     EXPECT_EQ(desktop.told, QStringList{"Er is geen programma gevonden om dit te openen: "
                                         + written.toLocalFile()});
+    // The caller may say it in words of its own, which then stand alone.
+    EXPECT_FALSE(desktop.open(written, [this] { desktop.told.append("Eigen woorden."); }));
+    EXPECT_EQ(desktop.told.size(), 2);
+    EXPECT_EQ(desktop.told.last(), "Eigen woorden.");
 }
 
 TEST_F(Launching, ALauncherThatFailsLateIsStillHeard)
 {
-    launcherAnswers(4, "2");
-    EXPECT_TRUE(desktop.open(written)) << "a launcher that waits for its program has started it";
-    EXPECT_EQ(desktop.told, QStringList{});
-    const QDeadlineTimer patience(10'000);
-    while (desktop.told.isEmpty() && !patience.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_THAT(desktop.told.value(0), HasText(written.toLocalFile()));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the launcher
+    for (const bool ownWords : {false, true}) {
+        desktop.told.clear();
+        launcherAnswers(4, "2");
+        const auto notOpened = [this] { desktop.told.append("Geschreven, niet geopend."); };
+        EXPECT_TRUE(ownWords ? desktop.open(written, notOpened) : desktop.open(written))
+            << "a launcher that waits for its program has started it";
+        EXPECT_EQ(desktop.told, QStringList{});
+        const QDeadlineTimer patience(10'000);
+        while (desktop.told.isEmpty() && !patience.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_THAT(desktop.told,
+                    testing::ElementsAre(
+                        HasText(ownWords ? "Geschreven, niet geopend." : written.toLocalFile())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the launcher
+    }
 }
 
 } // namespace

@@ -61,9 +61,10 @@ void ScriptedUser::inWindow(const QString& title, std::function<void(QDialog&)> 
     add({.kind = "window", .part = title, .script = std::move(script)});
 }
 
-ModalResult ScriptedUser::ask(const QString& text, MessageType, Buttons buttons)
+ModalResult ScriptedUser::ask(const QString& text, MessageType type, Buttons buttons)
 {
     messages.append(text);
+    messageTypes.append(type);
     const ModalResult answer = take(buttons == Buttons::Ok ? "notice" : "question", text).answer;
     EXPECT_TRUE(answer != ModalResult::All || buttons == Buttons::YesNoAll) << text;
     return answer;

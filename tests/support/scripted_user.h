@@ -29,9 +29,10 @@ public:
     QDateTime clock{{2024, 3, 7}, {14, 5, 9}}; // moves only by sleeping
     std::function<void()> whileSleeping;
     std::chrono::milliseconds slept{0};
-    QStringList messages;    // every text shown, in full
-    QList<QUrl> opened;      // also what no program took
-    bool hasPrograms = true; // false: no program takes what is opened
+    QStringList messages;            // every text shown, in full
+    QList<MessageType> messageTypes; // of each of the messages
+    QList<QUrl> opened;              // also what no program took
+    bool hasPrograms = true;         // false: no program takes what is opened
     FileRequest lastFileRequest;
 
     ModalResult ask(const QString& text, MessageType type, Buttons buttons) override;
@@ -40,7 +41,7 @@ public:
     std::optional<FileChoice> chooseFileToOpen(const FileRequest& request) override;
     std::optional<FileChoice> chooseFileToSave(const FileRequest& request) override;
     ModalResult showModal(QDialog& dialog) override;
-    bool launch(const QUrl& address) override
+    bool launch(const QUrl& address, std::function<void()>) override
     {
         opened.append(address);
         return hasPrograms;
