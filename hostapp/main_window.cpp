@@ -104,7 +104,7 @@ void MainWindow::showAdministration()
 
 void MainWindow::closeScreens()
 {
-    pluginWindows_.clear();
+    forgetPluginWindows();
     clearContent();
     const QSignalBlocker quietly(navigation_);
     navigation_->clear();
@@ -133,6 +133,37 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return event->ignore();
     }
     Q_EMIT closed();
+}
+
+// What a plug-in's own window wrote shows in the list once the user comes back to it.
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && listMayBeOld_)
+        readListAgain();
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        listMayBeOld_ = true;
+    else if (event->type() == QEvent::Hide && watched->isWidgetType())
+        readListAgain();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::forgetPluginWindows()
+{
+    for (const auto& [plugin, window] : pluginWindows_)
+        window->widget().removeEventFilter(this);
+    pluginWindows_.clear();
+}
+
+void MainWindow::readListAgain()
+{
+    listMayBeOld_ = false;
+    if (list_ && DMQXCoreLink)
+        runGuarded([this] { list_->refresh(); });
 }
 
 void MainWindow::addAdministrationMenu()
@@ -238,7 +269,10 @@ void MainWindow::showGeneralPage(const PluginLibrary& plugin)
 {
     const auto known = pluginWindows_.find(&plugin);
     if (known == pluginWindows_.end() || !known->second->widget().isVisible()) {
-        pluginWindows_.erase(&plugin);
+        if (known != pluginWindows_.end()) {
+            known->second->widget().removeEventFilter(this);
+            pluginWindows_.erase(known);
+        }
         std::unique_ptr<PluginPage> page = plugin.createPage(generalEntryPoint);
         if (!page->widget().isVisible()) {
             clearContent();
@@ -248,6 +282,7 @@ void MainWindow::showGeneralPage(const PluginLibrary& plugin)
             shownRow_ = navigation_->currentRow();
             return;
         }
+        page->widget().installEventFilter(this);
         pluginWindows_[&plugin] = std::move(page);
     }
     QWidget& window = pluginWindows_[&plugin]->widget();

@@ -44,6 +44,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void takeOverBackupWhenFree();
@@ -55,6 +57,8 @@ private:
     void navigate(int row);
     void showGeneralPage(const PluginLibrary& plugin);
     void clearContent();
+    void forgetPluginWindows();
+    void readListAgain();
 
     Host& host_;
     QListWidget* navigation_;
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<RecordList> list_;
     std::unique_ptr<PluginPage> embeddedPage_;
     std::map<const PluginLibrary*, std::unique_ptr<PluginPage>> pluginWindows_;
+    // A plug-in's own window has been in use since the list was last read.
+    bool listMayBeOld_ = false;
 };
 
 } // namespace kzo

@@ -7,6 +7,7 @@
 #include "platform/text/formats.h"
 #include "platform/text/xml.h"
 #include "tests/accountancy/accountancy_test.h"
+#include "tests/support/host_driver.h"
 #include "tests/support/lookups.h"
 #include "tests/support/spreadsheet.h"
 
@@ -131,6 +132,40 @@ TEST_F(Invoicing, SessionsOfWholeBlocksAreBilledAsWorkedAndOthersUpToTheNextBloc
         closeWindow();
     }
     EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"1"});
+}
+
+// The office invoices from its own window, beside the host's list of documents.
+TEST_F(Invoicing, TheHostsListShowsTheInvoicesWhenTheUserComesBackToIt)
+{
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ? where WBOOKSID = ?", {baker, bakery});
+    timeDb().execute("update TIMECODE set WSTOCKID = ?", {hours});
+    addSession(bakery, returns, 75);
+    HostDriver host(*this, {"Tidora"});
+    host.show("Documenten");
+    EXPECT_EQ(textOf(host.window(), "lListCount"), "Aantal: 0");
+    host.show("Tijdregistratie en jaarwerk");
+    QWidget* form = shownTimeWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(textOf(host.window(), "lListCount"), "Aantal: 0") << "the list stays in view";
+
+    // Back to the host's window while the office's stays open.
+    form->activateWindow();
+    QApplication::processEvents();
+    click(*form, "BitBtn2");
+    host.window().activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(textOf(host.window(), "lListCount"), "Aantal: 1");
+    EXPECT_THAT(host.rows().value(0), HasText(localized("81,75")));
+
+    // Or by closing the office's window.
+    addSession(fishery, returns, 30, 120);
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ? where WBOOKSID = ?", {fisher, fishery});
+    choose(*form, "cbProcfilter", "Verwerkt");
+    choose(*form, "cbProcfilter", "Te verwerken");
+    click(*form, "BitBtn2");
+    form->close();
+    QApplication::processEvents();
+    EXPECT_EQ(textOf(host.window(), "lListCount"), "Aantal: 2");
 }
 
 TEST_F(Invoicing, AStopLeavesTheWorkBeforeItDoneAndTheDocumentsCorrect)
