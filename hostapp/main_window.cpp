@@ -56,7 +56,10 @@ MainWindow::MainWindow(Host& host)
     closeScreens();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    forgetPluginWindows();
+}
 
 void MainWindow::ProcessBatchFromPlugin(QObject*)
 {
