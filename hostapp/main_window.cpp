@@ -26,7 +26,7 @@ namespace {
 constexpr char generalEntryPoint[] = "KZOAddEditItemToGenKzo";
 constexpr char navigationStyle[] = R"(
     QListWidget { background: #24384d; color: #e8eef4; border: none; outline: none; padding-top: 8px; }
-    QListWidget::item { padding: 9px 14px; }
+    QListWidget::item { padding: 9px 14px; background: transparent; }
     QListWidget::item:hover { background: #304a65; }
     QListWidget::item:selected { background: #3579b8; color: white; })";
 
