@@ -55,4 +55,11 @@ void addCountryCodes()
     runScriptPastErrors(hostConnection(), countryCodeStatements().join(u'\n'));
 }
 
+int nextCountryId()
+{
+    return hostConnection()
+        .queryValue("select coalesce(max(COUNTRIES_ID), 0) + 1 from COUNTRIES")
+        .toInt();
+}
+
 } // namespace kzo::accountancy

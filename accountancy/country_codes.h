@@ -20,4 +20,7 @@ QStringList countryCodeStatements();
 // Adds the column when it is missing, and then fills it; a statement that fails is passed by.
 void addCountryCodes();
 
+// The host numbers its countries without a generator; a country added by hand takes the next key.
+int nextCountryId();
+
 } // namespace kzo::accountancy

@@ -64,6 +64,10 @@ CheckPages::CheckPages()
       dtTrnTo(momentPicker("dtTrnTo", QDateTime(QDate(2010, 12, 31), QTime(23, 59))))
 {
     setObjectName("PageControl3");
+    countries_.beforePost = [this] {
+        if (countries_["COUNTRIES_ID"].isNull())
+            countries_.set("COUNTRIES_ID", nextCountryId());
+    };
     // The grids need the list's columns before there is anything to check.
     checkBookings(ZQCheckData, {.journal = Journal::Sales}, [](const QString&) {});
     addTab(makeJournalPage(sales_, {"EDebPROFLOSSRange", "dtFrom", "dtTo", "MDebCheck", "cxGrid4"},

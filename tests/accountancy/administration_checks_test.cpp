@@ -48,6 +48,28 @@ TEST_F(AdministrationChecks, TheCountriesGetTheirListingCodeOnce)
     (void)form;
 }
 
+// The page shows no key: a country added there gets the next free one.
+TEST_F(AdministrationChecks, TheCountriesPageAddsACountryWithItsListingCode)
+{
+    QWidget& form = openWindow();
+    choose(form, "PageControl1", "Controles");
+    choose(form, "PageControl3", "Landen");
+    const int highest = select("select max(COUNTRIES_ID) from COUNTRIES").value(0).toInt();
+    for (const auto& [name, code] :
+         {std::pair{"Atlantis", "RO Roemenië"}, {"Lemurië", "BEU Buiten EU"}}) {
+        click(control(form, "tsCountries"), "nbInsert");
+        type(form, "COUNTRIES_NAME", name);
+        choose(form, "rgICLCODE", code);
+        click(control(form, "tsCountries"), "nbPost");
+    }
+    EXPECT_EQ(select("select COUNTRIES_ID, COUNTRIES_NAME, ICLCODE from COUNTRIES"
+                     " where COUNTRIES_ID > ? order by COUNTRIES_ID",
+                     {highest}),
+              (QStringList{QString::number(highest + 1) + "|Atlantis|RO",
+                           QString::number(highest + 2) + "|Lemurië|BEU"}));
+    EXPECT_TRUE(rowsOf(form, "cxGrid2").contains("Atlantis||RO"));
+}
+
 TEST_F(AdministrationChecks, GivesAccountsWithoutACountryTheDefaultOneAtOnce)
 {
     const int debtor = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "D");
