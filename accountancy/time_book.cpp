@@ -95,10 +95,9 @@ bool TimeBook::addActivity(const QString& name)
 {
     if (name.isEmpty())
         return false;
-    const bool isKnown =
-        connection_->queryValue("select count(*) from TIMECODE where SNAME = ?", {name}).toInt()
-        > 0;
-    if (isKnown)
+    // The engine's comparison passes over trailing blanks; the names must match exactly.
+    const Rows alike = connection_->query("select SNAME from TIMECODE where SNAME = ?", {name});
+    if (std::ranges::any_of(alike, [&](const Row& known) { return known[0].toText() == name; }))
         return false;
     if (!ZQHoureRates.isOpen())
         openActivities(Listing::All);

@@ -43,7 +43,10 @@ TEST_F(TimeRegistration, LogsASessionInEachClientAdministration)
     click(form, "Button1");
     user.enters("Enter a name", "boekhouding");
     click(form, "Button1");
-    EXPECT_EQ(itemsOf(form, "cbrates"), (QStringList{"Aangifte", "Boekhouding", "boekhouding"}));
+    user.enters("Enter a name", "Boekhouding ");
+    click(form, "Button1");
+    EXPECT_EQ(itemsOf(form, "cbrates"),
+              (QStringList{"Aangifte", "Boekhouding", "boekhouding", "Boekhouding "}));
 
     user.sleep(minutes(25));
     choose(form, "cbrates", "Boekhouding");
