@@ -313,5 +313,41 @@ TEST_F(Invoicing, TheHoursReportSumsPerAdministrationAndExportsInFourFormats)
     EXPECT_EQ(user.messageTypes.last(), MessageType::Information);
 }
 
+// The window stamps sessions to the millisecond; the report counts the minutes that were worked in
+// full, not the turns of the clock's minute.
+TEST_F(Invoicing, TheHoursReportCountsTheWholeMinutesOfEachSession)
+{
+    const QDateTime day(desktop().today(), QTime(9, 0));
+    const struct {
+        QTime start;
+        int milliseconds;
+        const char* minutes;
+        const char* hours;
+    } cases[] = {{{9, 0, 50}, 20'000, "0", "0,00"},
+                 {{9, 10, 59, 999}, 59'999, "0", "0,00"},
+                 {{9, 20, 30}, 60'000, "1", "0,02"},
+                 {{9, 30, 50}, 29 * 60'000 + 20'000, "29", "0,48"},
+                 {{10, 0}, 90 * 60'000, "90", "1,50"}};
+    QStringList expected;
+    for (const auto& [start, milliseconds, minutes, hours] : cases) {
+        const QDateTime begin(day.date(), start);
+        timeDb().insert("BOOKS_LOG", {{"WLOGID", timeDb().nextId("GEN_LOGID")},
+                                      {"WBOOKID", bakery},
+                                      {"WTIMEID", returns},
+                                      {"DDATESTART", begin},
+                                      {"DDATEEND", begin.addMSecs(milliseconds)}});
+        expected.append(QString(minutes) + "|" + localized(hours));
+    }
+    QWidget& form = openWindow();
+    choose(form, "PageControl2", "Rapportage");
+    QStringList shown;
+    for (const QString& row : rowsOf(form, "cxGrid3")) {
+        const QStringList cells = row.split(u'|');
+        if (!cells[1].isEmpty())
+            shown.append(cells[4] + "|" + cells[3]);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 } // namespace
 } // namespace kzo::accountancy
