@@ -18,9 +18,12 @@ ParcelEditor::ParcelEditor(Desktop& desktop, std::function<bool()> isSeen)
 bool ParcelEditor::OpenQuery()
 {
     const bool isNew = parcel.open(WLinkID);
-    // A refill may have packed new boxes; the stored ones are the user's.
-    if (followCarrier() && !isNew)
-        parcel.openItems();
+    // A stored parcel is what the user left: only "Opnieuw invullen" or a carrier chosen by hand
+    // fills it from its document again.
+    if (isNew)
+        followCarrier();
+    else
+        followParcel();
     if (isNew)
         showStoredProduct();
     return isNew;
