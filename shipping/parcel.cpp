@@ -11,6 +11,14 @@ namespace {
 // The key of a row until it is saved.
 constexpr int placeholder = -1;
 
+// A CHAR column gives its text back padded, or without the blanks that a cut may end in.
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 Parcel::Parcel()
@@ -52,6 +60,7 @@ bool Parcel::isStoredFor(int documentId)
 bool Parcel::open(int documentId)
 {
     wholeTexts_.clear();
+    acceptedCuts_.clear();
     const QString query = "select * from PARCEL where WDOCID = ?";
     // Until the host names a saved document, the page has none, and no stored parcel either.
     if (documentId > 0)
@@ -216,18 +225,36 @@ void Parcel::remove()
 void Parcel::setWhole(const QString& column, const QString& text)
 {
     set(column, text);
+    acceptedCuts_.remove(column);
     if (characterCount(text) > ZQParcel.columns()[column].size)
         wholeTexts_[column] = text;
     else
         wholeTexts_.remove(column);
 }
 
-QList<Parcel::Misfit> Parcel::misfits() const
+void Parcel::recall(const QList<std::pair<QString, QString>>& wholeTexts)
+{
+    for (const auto& [column, text] : wholeTexts) {
+        if (characterCount(text) > ZQParcel.columns()[column].size)
+            wholeTexts_[column] = text;
+    }
+}
+
+QList<Misfit> Parcel::misfits() const
+{
+    QList<Misfit> found = cutTexts(ZQParcel.row(), wholeTexts_);
+    found.removeIf([this](const Misfit& misfit) { return acceptedCuts_.contains(misfit.column); });
+    return found;
+}
+
+QList<Misfit> cutTexts(const Row& row, const QMap<QString, QString>& wholeTexts)
 {
     QList<Misfit> found;
-    for (const auto& [column, text] : wholeTexts_.asKeyValueRange()) {
-        const int size = ZQParcel.columns()[column].size;
-        if (ZQParcel[column].toText() == firstCharacters(text, size))
+    for (const auto& [column, text] : wholeTexts.asKeyValueRange()) {
+        const int size = row.columns()[column].size;
+        const QString cut = firstCharacters(text, size);
+        if (characterCount(text) > size
+            && withoutTrailingBlanks(row[column].toText()) == withoutTrailingBlanks(cut))
             found.append({column, text, size});
     }
     return found;

@@ -8,6 +8,14 @@
 
 namespace kzo::shipping {
 
+struct Misfit {
+    QString column;
+    QString text; // as it was given
+    int size;     // what the column holds
+};
+// The texts that are longer than their columns and that the row holds as cut.
+QList<Misfit> cutTexts(const Row& row, const QMap<QString, QString>& wholeTexts);
+
 enum class Mark {
     None = 0,
     Process = 1,  // through the carrier's link
@@ -44,13 +52,14 @@ public:
     // user types another value.
     void setWhole(const QString& column, const QString& text);
 
-    struct Misfit {
-        QString column;
-        QString text; // as it was given
-        int size;     // what the column holds
-    };
-    // The texts that were cut and are still in their columns as cut.
+    using Misfit = shipping::Misfit;
+    // The texts that were cut and are still in their columns as cut, unless the user accepted
+    // them so.
     QList<Misfit> misfits() const;
+    // What the document gives the columns, so that a stored parcel knows its cuts again.
+    void recall(const QList<std::pair<QString, QString>>& wholeTexts);
+    // The user wants the column sent as it was cut.
+    void acceptCut(const QString& column) { acceptedCuts_.insert(column); }
 
     bool isNew() const;
     // The key that the parcel has, or will have when it is saved: a label filed before the save
@@ -90,6 +99,7 @@ private:
     std::optional<PendingMarks> pendingMarks_;
     int reservedKey_ = 0;
     QMap<QString, QString> wholeTexts_;
+    QSet<QString> acceptedCuts_;
 };
 
 } // namespace kzo::shipping

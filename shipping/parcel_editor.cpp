@@ -20,13 +20,30 @@ bool ParcelEditor::OpenQuery()
     const bool isNew = parcel.open(WLinkID);
     // A stored parcel is what the user left: only "Opnieuw invullen" or a carrier chosen by hand
     // fills it from its document again.
-    if (isNew)
+    if (isNew) {
         followCarrier();
-    else
-        followParcel();
-    if (isNew)
         showStoredProduct();
-    return isNew;
+        return true;
+    }
+    followParcel();
+    // Its texts that were cut are known from the document, so that none is sent cut unseen.
+    if (const Document filledFrom = document(); filledFrom.id != 0)
+        parcel.recall(recipientTexts(filledFrom));
+    return false;
+}
+
+void ParcelEditor::markForProcessing()
+{
+    // Someone at the page may want a text sent as it was cut; nobody else can say so.
+    if (isSeen_()) {
+        for (const Parcel::Misfit& misfit : parcel.misfits()) {
+            const QString cut = parcel.text(misfit.column);
+            if (!desktop_.confirm(misfitReport(misfit) + crlf + "Verzenden als \"" + cut + "\"?"))
+                return;
+            parcel.acceptCut(misfit.column);
+        }
+    }
+    parcel.set("BEXPORTED", Mark::Process);
 }
 
 QList<CarrierName> ParcelEditor::offeredCarriers() const

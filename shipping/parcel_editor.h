@@ -30,7 +30,8 @@ public:
     // Shows the carrier and product that the parcel has now, without filling anything.
     void followParcel();
     void chooseProduct(const QString& text);
-    void markForProcessing() { parcel.set("BEXPORTED", Mark::Process); }
+    // Asks someone who sees the page whether the texts that were cut may go as they are.
+    void markForProcessing();
     // The parcel's document: as the last fill read it, until forgetDocument, or else as it is
     // stored now.
     Document document() const;

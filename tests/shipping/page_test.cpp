@@ -385,12 +385,16 @@ TEST_F(ShipmentPage, AnAddressThatDoesNotFitIsNamedAndNotSentUntilItFits)
         user.reads(QString("Het adres past niet in het pakket; pas het aan voordat het verzonden "
                            "wordt.\r\n")
                    + report);
-        QWidget& form = openPage(addInvoice(other));
-        EXPECT_EQ(process(),
+        openPage(addInvoice(other));
+        EXPECT_EQ(post(), noError);
+        // Sent from the menu, where nobody can say that it may go as it was cut.
+        const QString message = QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=%2\r\nTYPEID=10")
+                                    .arg(invoice)
+                                    .arg(customer);
+        EXPECT_EQ(errorOf([&] { plugin.menu(message); }),
                   QString("Het pakket is niet verzonden, want het adres past niet:\r\n") + report);
         EXPECT_FALSE(isSent());
-        EXPECT_EQ(post(),
-                  QString("Het pakket is niet verzonden, want het adres past niet:\r\n") + report);
+        QWidget& form = openPage(invoice);
 
         for (const auto& [column, value] : typed)
             type(form, column, value.toText());

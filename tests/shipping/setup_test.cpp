@@ -225,5 +225,36 @@ TEST_F(Setup, PacksParcelsLeaveTogetherInOneFile)
     EXPECT_TRUE(isSent());
 }
 
+// A parcel that would go out with a text cut to fit waits, and the report says why.
+TEST_F(Setup, APacksParcelStoredCutIsLeftOutOfTheExportWithItsReason)
+{
+    map("A  QV", Carrier::Packs, item);
+    const QString report =
+        "Plaats \"Westervoort (gemeente Westervoort, Gelderland)\" is 6 tekens te "
+        "lang (er passen er 40 in).";
+    user.reads("Het adres past niet in het pakket; pas het aan voordat het verzonden wordt.\r\n"
+               + report);
+    openPage(
+        addInvoice(addCustomer("Hoofdstraat 12a", "1234 ab",
+                               "Westervoort (gemeente Westervoort, Gelderland)", "Nederland")));
+    post();
+    const int cut = invoice;
+    openPage(addInvoice(customer));
+    post();
+    settings::packsFolder.write(files.path());
+    const QString path = files.filePath("Packs-Exp2403071405.txt");
+    inSetup([&](QDialog& setup) {
+        user.reads("Opgeslagen bestand " + path
+                   + "  1 rijen geexporteerd!\r\n"
+                     "Niet geexporteerd: F000001\r\n"
+                   + report);
+        click(setup, "BitBtn1");
+    });
+    EXPECT_THAT(QString::fromLatin1(readFile(path)), HasText("\tEde\t"));
+    EXPECT_TRUE(isSent());
+    invoice = cut;
+    EXPECT_FALSE(isSent());
+}
+
 } // namespace
 } // namespace kzo::shipping
