@@ -222,19 +222,19 @@ void Parcel::remove()
         ZQParcel.remove();
 }
 
-void Parcel::setWhole(const QString& column, const QString& text)
+void Parcel::setWhole(const QString& column, const QString& text, bool watchCut)
 {
     set(column, text);
     acceptedCuts_.remove(column);
-    if (characterCount(text) > ZQParcel.columns()[column].size)
+    if (watchCut && characterCount(text) > ZQParcel.columns()[column].size)
         wholeTexts_[column] = text;
     else
         wholeTexts_.remove(column);
 }
 
-void Parcel::recall(const QList<std::pair<QString, QString>>& wholeTexts)
+void Parcel::recall(const QMap<QString, QString>& wholeTexts)
 {
-    for (const auto& [column, text] : wholeTexts) {
+    for (const auto& [column, text] : wholeTexts.asKeyValueRange()) {
         if (characterCount(text) > ZQParcel.columns()[column].size)
             wholeTexts_[column] = text;
     }

@@ -48,16 +48,16 @@ public:
     const Value& operator[](const QString& column) const { return ZQParcel[column]; }
     QString text(const QString& column) const { return ZQParcel[column].toText(); }
     void set(const QString& column, const Value& value) { ZQParcel.set(column, value); }
-    // Sets a text that may not fit its column; the column then holds its beginning until the
-    // user types another value.
-    void setWhole(const QString& column, const QString& text);
+    // Sets a text that may not fit its column; the column then holds its beginning, and counts as
+    // cut until the user types another value, unless the cut is not to be watched.
+    void setWhole(const QString& column, const QString& text, bool watchCut = true);
 
     using Misfit = shipping::Misfit;
     // The texts that were cut and are still in their columns as cut, unless the user accepted
     // them so.
     QList<Misfit> misfits() const;
     // What the document gives the columns, so that a stored parcel knows its cuts again.
-    void recall(const QList<std::pair<QString, QString>>& wholeTexts);
+    void recall(const QMap<QString, QString>& wholeTexts);
     // The user wants the column sent as it was cut.
     void acceptCut(const QString& column) { acceptedCuts_.insert(column); }
 

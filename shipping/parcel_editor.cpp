@@ -28,7 +28,7 @@ bool ParcelEditor::OpenQuery()
     followParcel();
     // Its texts that were cut are known from the document, so that none is sent cut unseen.
     if (const Document filledFrom = document(); filledFrom.id != 0)
-        parcel.recall(recipientTexts(filledFrom));
+        recallCuts(parcel, filledFrom);
     return false;
 }
 

@@ -16,6 +16,23 @@ struct Names {
     std::optional<QString> second = QString();
 };
 
+// A country's name cut to fit still names it, unless another country begins alike.
+bool isHarmlessCut(const QString& column, const QString& text, int size)
+{
+    return column == "SCOUNTRY" && characterCount(text) > size
+           && namesCountry(firstCharacters(text, size), text);
+}
+
+QMap<QString, QString> cutsToWatch(const RecipientTexts& texts, const Columns& columns)
+{
+    QMap<QString, QString> watched;
+    for (const auto& [column, text] : texts) {
+        if (!isHarmlessCut(column, text, columns[column].size))
+            watched.insert(column, text);
+    }
+    return watched;
+}
+
 Names namesOf(const Document& document)
 {
     for (const DocumentAddress* address : {&document.delivery, &document.postal}) {
@@ -108,8 +125,9 @@ RecipientTexts recipientTexts(const Document& document)
 void fillRecipient(Parcel& parcel, const Document& document)
 {
     const RecipientTexts texts = recipientTexts(document);
+    const Columns& columns = parcel.ZQParcel.columns();
     for (const auto& [column, text] : texts)
-        parcel.setWhole(column, text);
+        parcel.setWhole(column, text, !isHarmlessCut(column, text, columns[column].size));
     // A second name that the address leaves alone is still written as it stands.
     if (!texts.isEmpty() && texts.back().first != "SNAMEADRESS2")
         parcel.setWhole("SNAMEADRESS2", parcel.text("SNAMEADRESS2"));
@@ -146,10 +164,12 @@ QString misfitReport(const Parcel& parcel)
 
 QString misfitReport(const Row& parcel, const Document& document)
 {
-    QMap<QString, QString> wholeTexts;
-    for (const auto& [column, text] : recipientTexts(document))
-        wholeTexts.insert(column, text);
-    return reportOf(cutTexts(parcel, wholeTexts));
+    return reportOf(cutTexts(parcel, cutsToWatch(recipientTexts(document), parcel.columns())));
+}
+
+void recallCuts(Parcel& parcel, const Document& document)
+{
+    parcel.recall(cutsToWatch(recipientTexts(document), parcel.ZQParcel.columns()));
 }
 
 std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId)

@@ -24,6 +24,8 @@ QString misfitReport(const Parcel& parcel);
 QString misfitReport(const Misfit& misfit);
 // The same for a stored parcel row that was filled from this document.
 QString misfitReport(const Row& parcel, const Document& document);
+// A stored parcel knows again which of its texts were cut when it was filled from the document.
+void recallCuts(Parcel& parcel, const Document& document);
 
 // "12   ->a" when the document's own house-number columns say something else than the parcel.
 std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId);

@@ -1,13 +1,13 @@
 #include "shipping/links/packs_export.h"
 
 #include "host/core_link.h"
-#include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/document_routines.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "platform/text/lines.h"
 #include "shipping/carriers.h"
+#include "shipping/countries.h"
 #include "shipping/links/delimited_file.h"
 #include "shipping/recipient.h"
 
@@ -22,7 +22,6 @@ FileRecord packsRecord(const Row& parcel, bool withEmail)
     using Documents = TDataBaseDocumentRoutines;
     const auto text = [&](const char* column) { return parcel[column].toText(); };
     const int document = parcel["WDOCID"].toInt();
-    const int country = TDataBaseRoutines::GetAddCountryId(text("SCOUNTRY"));
     const QString telephone =
         TDatabaseDebtorCreditorRoutines::GetTelnr(Documents::GetDocAccountId(document));
     return {{"ont_naam", text("SNAMEADRESS1")},
@@ -30,7 +29,7 @@ FileRecord packsRecord(const Row& parcel, bool withEmail)
             {"ont_huisnr", text("SHOUSNR") + text("SHOUSNREXTRA")},
             {"ont_postcode", text("SPOSTALCODE")},
             {"ont_plaats", text("SCITY")},
-            {"ont_land", TDataBaseRoutines::GetCountryISO3(country)},
+            {"ont_land", findCountry(text("SCOUNTRY")).iso3},
             {"aantal", "1"},
             {"zegel", "A"},
             {"email", withEmail ? Documents::GetDocOrDefEmail(document) : ""},
@@ -58,8 +57,15 @@ void exportPacks(const QString& folder, bool withEmail, Desktop& desktop)
             leftOut.append("Niet geexporteerd: " + document.number + crlf + misfits);
             continue;
         }
+        FileRecord record;
+        try {
+            record = packsRecord(parcel, withEmail);
+        } catch (const Error& refused) {
+            leftOut.append("Niet geexporteerd: " + document.number + crlf + refused.message());
+            continue;
+        }
         if (const int count = parcel["FNROFSHIPMENTS"].toInt(); count > 0)
-            packages += QList<FileRecord>(count, packsRecord(parcel, withEmail));
+            packages += QList<FileRecord>(count, record);
         connection.update("PARCEL", {{"DDATE", now}}, {"WPARCEL_ID", parcel["WPARCEL_ID"]});
     }
     const QString leftOutReport = leftOut.join(crlf);

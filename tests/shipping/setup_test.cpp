@@ -225,7 +225,8 @@ TEST_F(Setup, PacksParcelsLeaveTogetherInOneFile)
     EXPECT_TRUE(isSent());
 }
 
-// A parcel that would go out with a text cut to fit waits, and the report says why.
+// A parcel that would go out with a text cut to fit, or to no known country, waits, and the report
+// says why.
 TEST_F(Setup, APacksParcelStoredCutIsLeftOutOfTheExportWithItsReason)
 {
     map("A  QV", Carrier::Packs, item);
@@ -239,6 +240,9 @@ TEST_F(Setup, APacksParcelStoredCutIsLeftOutOfTheExportWithItsReason)
                                "Westervoort (gemeente Westervoort, Gelderland)", "Nederland")));
     post();
     const int cut = invoice;
+    openPage(addInvoice(addCustomer("Hoofdstraat 12a", "1234 ab", "Ede", "Nederland")));
+    type(page->widget(), "SCOUNTRY", "Holland");
+    post();
     openPage(addInvoice(customer));
     post();
     settings::packsFolder.write(files.path());
@@ -247,7 +251,9 @@ TEST_F(Setup, APacksParcelStoredCutIsLeftOutOfTheExportWithItsReason)
         user.reads("Opgeslagen bestand " + path
                    + "  1 rijen geexporteerd!\r\n"
                      "Niet geexporteerd: F000001\r\n"
-                   + report);
+                   + report
+                   + "\r\nNiet geexporteerd: F000002\r\nHet pakket is niet verzonden, want het "
+                     "land \"Holland\" is niet bekend.");
         click(setup, "BitBtn1");
     });
     EXPECT_THAT(QString::fromLatin1(readFile(path)), HasText("\tEde\t"));
