@@ -39,18 +39,7 @@ Parcel::Parcel()
     };
 }
 
-// The last chance for a sent date that the database refused; the user has been told not to send
-// the parcel again.
-Parcel::~Parcel()
-{
-    if (!pendingMarks_)
-        return;
-    const auto& [documentId, parcelKey, isStored, marks] = *pendingMarks_;
-    try {
-        storeSentDate(documentId, parcelKey, isStored, marks);
-    } catch (const std::exception&) {
-    }
-}
+Parcel::~Parcel() = default;
 
 bool Parcel::isStoredFor(int documentId)
 {

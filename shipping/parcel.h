@@ -43,6 +43,9 @@ public:
     // Stores the marks of a sent parcel that an earlier save could not store, and loads the
     // parcel again; says whether there were any. Fails as long as the database refuses them.
     bool storePendingMarks();
+    bool hasPendingMarks() const { return pendingMarks_.has_value(); }
+    // Of the document whose sent date waits to be stored; 0 when none waits.
+    int pendingDocument() const { return pendingMarks_ ? pendingMarks_->documentId : 0; }
     void remove();
 
     const Value& operator[](const QString& column) const { return ZQParcel[column]; }

@@ -1,6 +1,7 @@
 #include "shipping/parcel_editor.h"
 
 #include "platform/text/lines.h"
+#include "platform/text/strings.h"
 #include "shipping/product_selection.h"
 #include "shipping/products.h"
 #include "shipping/recipient.h"
@@ -13,6 +14,30 @@ ParcelEditor::ParcelEditor(Desktop& desktop, std::function<bool()> isSeen)
     : desktop_(desktop), isSeen_(std::move(isSeen)), bhasextrafields(hasStreetNumberColumns())
 {
     FillParcelList(ParcelList);
+}
+
+ParcelEditor::~ParcelEditor()
+{
+    if (!parcel.hasPendingMarks())
+        return;
+    const int documentId = parcel.pendingDocument();
+    try {
+        parcel.storePendingMarks();
+    } catch (const std::exception& error) {
+        // Loading the parcel again may fail after its marks were stored.
+        if (!parcel.hasPendingMarks())
+            return;
+        QString number;
+        try {
+            number = loadDocument(documentId).number;
+        } catch (const std::exception&) {
+        }
+        desktop_.tell("Het pakket van " + orElse(number, "dit document")
+                          + " is verzonden, maar de verzenddatum kon niet worden opgeslagen; "
+                            "verzend het niet opnieuw."
+                          + crlf + messageOf(error),
+                      MessageType::Error);
+    }
 }
 
 bool ParcelEditor::OpenQuery()

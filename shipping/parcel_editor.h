@@ -13,6 +13,11 @@ class ParcelEditor {
 public:
     // Someone who can see the page is warned of a doubtful address; otherwise that is an error.
     ParcelEditor(Desktop& desktop, std::function<bool()> isSeen);
+    // The last chance for a sent date that the database refused; the user is told when even that
+    // fails.
+    ~ParcelEditor();
+    ParcelEditor(const ParcelEditor&) = delete;
+    ParcelEditor& operator=(const ParcelEditor&) = delete;
 
     // Loads the parcel of WLinkID, and says whether a new one had to be started.
     bool OpenQuery();

@@ -452,6 +452,17 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     db().execute("alter table PARCEL drop constraint NO_PARCEL");
     page.reset();
     EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+
+    // When that last try fails too, the user is told what the page could not keep.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    user.reads("Het pakket van F000006 is verzonden, maar de verzenddatum kon niet worden "
+               "opgeslagen; verzend het niet opnieuw.");
+    page.reset();
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    EXPECT_FALSE(isSent());
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 5);
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)
