@@ -54,6 +54,14 @@ TEST_F(ExportFiles, ParcelwareGetsOneDutchRecord)
     EXPECT_TRUE(isSent());
 }
 
+TEST_F(ExportFiles, ADecomposedLetterIsWrittenAsItsOwnCharacter)
+{
+    QWidget& form = prepare("03085", Carrier::Parcelware);
+    type(form, "SNAMEADRESS1", "Cafe\u0301 Rene\u0301e");
+    EXPECT_EQ(process(), noError);
+    EXPECT_TRUE(file().contains(";Caf\xe9 Ren\xe9\x65;Zo\xeb;")) << file().constData();
+}
+
 TEST_F(ExportFiles, DpdGetsALinePerColloOfAForeignParcel)
 {
     settings::proactiveNotice.write(true);
