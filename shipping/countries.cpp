@@ -2,6 +2,7 @@
 
 #include "host/core_link.h"
 #include "host/routines/database_routines.h"
+#include "platform/text/strings.h"
 
 namespace kzo::shipping {
 namespace {
@@ -23,6 +24,55 @@ Value ofCountryOrDefault(const QString& column, const QString& name)
     return hostConnection().queryValue("select " + column + " from COUNTRIES");
 }
 
+// The parcel holds fewer characters of a country's name than the host allows.
+int parcelCountrySize()
+{
+    return coreLink().GetFieldLength("PARCEL", "SCOUNTRY");
+}
+
+// A text that fills the parcel's column may have been cut: the countries whose names begin with
+// it, at most two.
+Rows countriesBeginningWith(const QString& text, Qt::CaseSensitivity sensitivity)
+{
+    if (characterCount(text) < parcelCountrySize())
+        return {};
+    return sensitivity == Qt::CaseSensitive
+               ? hostConnection().query(
+                   "select first 2 * from COUNTRIES where COUNTRIES_NAME starting with ?", {text})
+               : hostConnection().query("select first 2 * from COUNTRIES"
+                                        " where lower(COUNTRIES_NAME) starting with ?",
+                                        {text.trimmed().toLower()});
+}
+
+// By the name as it stands, then in any case, then as the one country whose name begins with it.
+Row countryNamedBy(const QString& text)
+{
+    if (const Row exact = countryWhere("COUNTRIES_NAME", text))
+        return exact;
+    if (const Row anyCase = countryWhere("lower(trim(COUNTRIES_NAME))", text.trimmed().toLower()))
+        return anyCase;
+    const Rows beginning = countriesBeginningWith(text, Qt::CaseInsensitive);
+    if (beginning.size() == 1)
+        return beginning.front();
+    throw Error(beginning.empty()
+                    ? "Het pakket is niet verzonden, want het land \"" + text.trimmed()
+                          + "\" is niet bekend."
+                    : "Het pakket is niet verzonden, want meer dan een land begint met \""
+                          + text.trimmed() + "\".");
+}
+
+// The country that a parcel is sent to; an empty text is the home country, or failing that the
+// first country.
+Row destination(const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        if (const Row home = countryWhere("COUNTRIES_NAME", homeCountry))
+            return home;
+        return hostConnection().queryRow("select * from COUNTRIES");
+    }
+    return countryNamedBy(text);
+}
+
 } // namespace
 
 bool isHomeCountry(const QString& name)
@@ -32,7 +82,7 @@ bool isHomeCountry(const QString& name)
 
 int GetCountryOrDefault(const QString& name)
 {
-    return ofCountryOrDefault("COUNTRIES_ID", name).toInt();
+    return destination(name)["COUNTRIES_ID"].toInt();
 }
 
 QString iso2OrDefault(const QString& name)
@@ -49,19 +99,36 @@ const QString& checkedIso2(const QString& code, const QString& name)
 
 Country findCountry(const QString& name)
 {
-    const Row row = countryWhere("lower(trim(COUNTRIES_NAME))", name.trimmed().toLower());
+    if (name.trimmed().isEmpty())
+        return {};
+    const Row row = countryNamedBy(name);
     return {row["COUNTRIES_NAME"].toText(), row["COUNTRIES_ISO_CODE_2"].toText(),
             row["COUNTRIES_ISO_CODE_3"].toText()};
 }
 
+bool namesCountry(const QString& cut, const QString& name)
+{
+    try {
+        return !cut.trimmed().isEmpty()
+               && countryNamedBy(cut)["COUNTRIES_NAME"].toText() == name.trimmed();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 QString iso2ByExactName(const QString& name)
 {
-    return countryWhere("COUNTRIES_NAME", name)["COUNTRIES_ISO_CODE_2"].toText();
+    if (const Row exact = countryWhere("COUNTRIES_NAME", name))
+        return exact["COUNTRIES_ISO_CODE_2"].toText();
+    const Rows beginning = countriesBeginningWith(name, Qt::CaseSensitive);
+    return beginning.size() == 1 ? beginning.front()["COUNTRIES_ISO_CODE_2"].toText() : QString();
 }
 
 QString numericCountryCode(const QString& name)
 {
-    return countryWhere("upper(COUNTRIES_NAME)", name.toUpper())["SNUMERIC"].toText();
+    if (name.trimmed().isEmpty())
+        return {};
+    return countryNamedBy(name)["SNUMERIC"].toText();
 }
 
 int addressFormatOf(const QString& name)

@@ -11,6 +11,14 @@ namespace {
 // The key of a row until it is saved.
 constexpr int placeholder = -1;
 
+// A CHAR column gives its text back padded, or without the blanks that a cut may end in.
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 Parcel::Parcel()
@@ -31,18 +39,7 @@ Parcel::Parcel()
     };
 }
 
-// The last chance for a sent date that the database refused; the user has been told not to send
-// the parcel again.
-Parcel::~Parcel()
-{
-    if (!pendingMarks_)
-        return;
-    const auto& [documentId, parcelKey, isStored, marks] = *pendingMarks_;
-    try {
-        storeSentDate(documentId, parcelKey, isStored, marks);
-    } catch (const std::exception&) {
-    }
-}
+Parcel::~Parcel() = default;
 
 bool Parcel::isStoredFor(int documentId)
 {
@@ -52,6 +49,7 @@ bool Parcel::isStoredFor(int documentId)
 bool Parcel::open(int documentId)
 {
     wholeTexts_.clear();
+    acceptedCuts_.clear();
     const QString query = "select * from PARCEL where WDOCID = ?";
     // Until the host names a saved document, the page has none, and no stored parcel either.
     if (documentId > 0)
@@ -213,21 +211,39 @@ void Parcel::remove()
         ZQParcel.remove();
 }
 
-void Parcel::setWhole(const QString& column, const QString& text)
+void Parcel::setWhole(const QString& column, const QString& text, bool watchCut)
 {
     set(column, text);
-    if (characterCount(text) > ZQParcel.columns()[column].size)
+    acceptedCuts_.remove(column);
+    if (watchCut && characterCount(text) > ZQParcel.columns()[column].size)
         wholeTexts_[column] = text;
     else
         wholeTexts_.remove(column);
 }
 
-QList<Parcel::Misfit> Parcel::misfits() const
+void Parcel::recall(const QMap<QString, QString>& wholeTexts)
+{
+    for (const auto& [column, text] : wholeTexts.asKeyValueRange()) {
+        if (characterCount(text) > ZQParcel.columns()[column].size)
+            wholeTexts_[column] = text;
+    }
+}
+
+QList<Misfit> Parcel::misfits() const
+{
+    QList<Misfit> found = cutTexts(ZQParcel.row(), wholeTexts_);
+    found.removeIf([this](const Misfit& misfit) { return acceptedCuts_.contains(misfit.column); });
+    return found;
+}
+
+QList<Misfit> cutTexts(const Row& row, const QMap<QString, QString>& wholeTexts)
 {
     QList<Misfit> found;
-    for (const auto& [column, text] : wholeTexts_.asKeyValueRange()) {
-        const int size = ZQParcel.columns()[column].size;
-        if (ZQParcel[column].toText() == firstCharacters(text, size))
+    for (const auto& [column, text] : wholeTexts.asKeyValueRange()) {
+        const int size = row.columns()[column].size;
+        const QString cut = firstCharacters(text, size);
+        if (characterCount(text) > size
+            && withoutTrailingBlanks(row[column].toText()) == withoutTrailingBlanks(cut))
             found.append({column, text, size});
     }
     return found;

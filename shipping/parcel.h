@@ -8,6 +8,14 @@
 
 namespace kzo::shipping {
 
+struct Misfit {
+    QString column;
+    QString text; // as it was given
+    int size;     // what the column holds
+};
+// The texts that are longer than their columns and that the row holds as cut.
+QList<Misfit> cutTexts(const Row& row, const QMap<QString, QString>& wholeTexts);
+
 enum class Mark {
     None = 0,
     Process = 1,  // through the carrier's link
@@ -35,22 +43,26 @@ public:
     // Stores the marks of a sent parcel that an earlier save could not store, and loads the
     // parcel again; says whether there were any. Fails as long as the database refuses them.
     bool storePendingMarks();
+    bool hasPendingMarks() const { return pendingMarks_.has_value(); }
+    // Of the document whose sent date waits to be stored; 0 when none waits.
+    int pendingDocument() const { return pendingMarks_ ? pendingMarks_->documentId : 0; }
     void remove();
 
     const Value& operator[](const QString& column) const { return ZQParcel[column]; }
     QString text(const QString& column) const { return ZQParcel[column].toText(); }
     void set(const QString& column, const Value& value) { ZQParcel.set(column, value); }
-    // Sets a text that may not fit its column; the column then holds its beginning until the
-    // user types another value.
-    void setWhole(const QString& column, const QString& text);
+    // Sets a text that may not fit its column; the column then holds its beginning, and counts as
+    // cut until the user types another value, unless the cut is not to be watched.
+    void setWhole(const QString& column, const QString& text, bool watchCut = true);
 
-    struct Misfit {
-        QString column;
-        QString text; // as it was given
-        int size;     // what the column holds
-    };
-    // The texts that were cut and are still in their columns as cut.
+    using Misfit = shipping::Misfit;
+    // The texts that were cut and are still in their columns as cut, unless the user accepted
+    // them so.
     QList<Misfit> misfits() const;
+    // What the document gives the columns, so that a stored parcel knows its cuts again.
+    void recall(const QMap<QString, QString>& wholeTexts);
+    // The user wants the column sent as it was cut.
+    void acceptCut(const QString& column) { acceptedCuts_.insert(column); }
 
     bool isNew() const;
     // The key that the parcel has, or will have when it is saved: a label filed before the save
@@ -90,6 +102,7 @@ private:
     std::optional<PendingMarks> pendingMarks_;
     int reservedKey_ = 0;
     QMap<QString, QString> wholeTexts_;
+    QSet<QString> acceptedCuts_;
 };
 
 } // namespace kzo::shipping

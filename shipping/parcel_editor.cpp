@@ -1,6 +1,7 @@
 #include "shipping/parcel_editor.h"
 
 #include "platform/text/lines.h"
+#include "platform/text/strings.h"
 #include "shipping/product_selection.h"
 #include "shipping/products.h"
 #include "shipping/recipient.h"
@@ -15,15 +16,59 @@ ParcelEditor::ParcelEditor(Desktop& desktop, std::function<bool()> isSeen)
     FillParcelList(ParcelList);
 }
 
+ParcelEditor::~ParcelEditor()
+{
+    if (!parcel.hasPendingMarks())
+        return;
+    const int documentId = parcel.pendingDocument();
+    try {
+        parcel.storePendingMarks();
+    } catch (const std::exception& error) {
+        // Loading the parcel again may fail after its marks were stored.
+        if (!parcel.hasPendingMarks())
+            return;
+        QString number;
+        try {
+            number = loadDocument(documentId).number;
+        } catch (const std::exception&) {
+        }
+        desktop_.tell("Het pakket van " + orElse(number, "dit document")
+                          + " is verzonden, maar de verzenddatum kon niet worden opgeslagen; "
+                            "verzend het niet opnieuw."
+                          + crlf + messageOf(error),
+                      MessageType::Error);
+    }
+}
+
 bool ParcelEditor::OpenQuery()
 {
     const bool isNew = parcel.open(WLinkID);
-    // A refill may have packed new boxes; the stored ones are the user's.
-    if (followCarrier() && !isNew)
-        parcel.openItems();
-    if (isNew)
+    // A stored parcel is what the user left: only "Opnieuw invullen" or a carrier chosen by hand
+    // fills it from its document again.
+    if (isNew) {
+        followCarrier();
         showStoredProduct();
-    return isNew;
+        return true;
+    }
+    followParcel();
+    // Its texts that were cut are known from the document, so that none is sent cut unseen.
+    if (const Document filledFrom = document(); filledFrom.id != 0)
+        recallCuts(parcel, filledFrom);
+    return false;
+}
+
+void ParcelEditor::markForProcessing()
+{
+    // Someone at the page may want a text sent as it was cut; nobody else can say so.
+    if (isSeen_()) {
+        for (const Parcel::Misfit& misfit : parcel.misfits()) {
+            const QString cut = parcel.text(misfit.column);
+            if (!desktop_.confirm(misfitReport(misfit) + crlf + "Verzenden als \"" + cut + "\"?"))
+                return;
+            parcel.acceptCut(misfit.column);
+        }
+    }
+    parcel.set("BEXPORTED", Mark::Process);
 }
 
 QList<CarrierName> ParcelEditor::offeredCarriers() const

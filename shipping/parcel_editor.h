@@ -13,6 +13,11 @@ class ParcelEditor {
 public:
     // Someone who can see the page is warned of a doubtful address; otherwise that is an error.
     ParcelEditor(Desktop& desktop, std::function<bool()> isSeen);
+    // The last chance for a sent date that the database refused; the user is told when even that
+    // fails.
+    ~ParcelEditor();
+    ParcelEditor(const ParcelEditor&) = delete;
+    ParcelEditor& operator=(const ParcelEditor&) = delete;
 
     // Loads the parcel of WLinkID, and says whether a new one had to be started.
     bool OpenQuery();
@@ -30,7 +35,8 @@ public:
     // Shows the carrier and product that the parcel has now, without filling anything.
     void followParcel();
     void chooseProduct(const QString& text);
-    void markForProcessing() { parcel.set("BEXPORTED", Mark::Process); }
+    // Asks someone who sees the page whether the texts that were cut may go as they are.
+    void markForProcessing();
     // The parcel's document: as the last fill read it, until forgetDocument, or else as it is
     // stored now.
     Document document() const;

@@ -13,8 +13,25 @@ namespace {
 
 struct Names {
     QString first;
-    QString second;
+    std::optional<QString> second = QString();
 };
+
+// A country's name cut to fit still names it, unless another country begins alike.
+bool isHarmlessCut(const QString& column, const QString& text, int size)
+{
+    return column == "SCOUNTRY" && characterCount(text) > size
+           && namesCountry(firstCharacters(text, size), text);
+}
+
+QMap<QString, QString> cutsToWatch(const RecipientTexts& texts, const Columns& columns)
+{
+    QMap<QString, QString> watched;
+    for (const auto& [column, text] : texts) {
+        if (!isHarmlessCut(column, text, columns[column].size))
+            watched.insert(column, text);
+    }
+    return watched;
+}
 
 Names namesOf(const Document& document)
 {
@@ -38,19 +55,22 @@ Address split(const DocumentAddress& address)
     return split(AddressLines{address.line1, address.postcode, address.line2, address.country});
 }
 
-// Says whether the address was complete; an incomplete one is written only by force.
-bool ApplyAddressToParcel(Parcel& parcel, const Address& address, const Names& names, bool force)
+// Says whether the address was complete; an incomplete one is written only by force. A name
+// that is not given is left as it is.
+bool ApplyAddressToParcel(RecipientTexts& texts, const Address& address, const Names& names,
+                          bool force)
 {
     if (!address.isComplete() && !force)
         return false;
-    parcel.setWhole("SPOSTALCODE", address.postcode);
-    parcel.setWhole("SHOUSNR", address.number);
-    parcel.setWhole("SHOUSNREXTRA", address.addition);
-    parcel.setWhole("SSTREETNAME", QString(address.street).replace("ß", "ss"));
-    parcel.setWhole("SCITY", address.city);
-    parcel.setWhole("SCOUNTRY", address.country);
-    parcel.setWhole("SNAMEADRESS1", names.first.trimmed());
-    parcel.setWhole("SNAMEADRESS2", names.second.trimmed());
+    texts = {{"SPOSTALCODE", address.postcode},
+             {"SHOUSNR", address.number},
+             {"SHOUSNREXTRA", address.addition},
+             {"SSTREETNAME", QString(address.street).replace("ß", "ss")},
+             {"SCITY", address.city},
+             {"SCOUNTRY", address.country},
+             {"SNAMEADRESS1", names.first.trimmed()}};
+    if (names.second)
+        texts.append({"SNAMEADRESS2", names.second->trimmed()});
     return address.isComplete();
 }
 
@@ -79,30 +99,44 @@ void fillAmounts(Parcel& parcel, const Document& document)
     parcel.set("FENSURANCEAMOUNT", insuredAmount(document.amount));
 }
 
-void fillRecipient(Parcel& parcel, const Document& document)
+RecipientTexts recipientTexts(const Document& document)
 {
+    RecipientTexts texts;
     const Names names = namesOf(document);
     const bool onlyDelivery = settings::alwaysDeliveryAddress.read();
-    if (ApplyAddressToParcel(parcel, split(document.delivery), names, onlyDelivery) || onlyDelivery)
-        return;
+    if (ApplyAddressToParcel(texts, split(document.delivery), names, onlyDelivery) || onlyDelivery)
+        return texts;
 
     const DocumentAddress& lines = document.postal;
     const Address postal = split(lines);
-    if (ApplyAddressToParcel(parcel, postal, names, false))
-        return;
+    if (ApplyAddressToParcel(texts, postal, names, false))
+        return texts;
 
     // Some addresses begin with a name, which pushes the rest one line down.
     const Address lower = split({.street = lines.line2,
                                  .postcode = lines.line3,
                                  .country = lines.postcode,
                                  .cityFollowsPostcode = true});
-    if (!ApplyAddressToParcel(parcel, lower, {lines.line1}, false))
-        ApplyAddressToParcel(parcel, postal, {names.first, parcel.text("SNAMEADRESS2")}, true);
+    if (!ApplyAddressToParcel(texts, lower, {lines.line1}, false))
+        ApplyAddressToParcel(texts, postal, {names.first, std::nullopt}, true);
+    return texts;
 }
 
-QString misfitReport(const Parcel& parcel)
+void fillRecipient(Parcel& parcel, const Document& document)
 {
-    const QList<Parcel::Misfit> misfits = parcel.misfits();
+    const RecipientTexts texts = recipientTexts(document);
+    const Columns& columns = parcel.ZQParcel.columns();
+    for (const auto& [column, text] : texts)
+        parcel.setWhole(column, text, !isHarmlessCut(column, text, columns[column].size));
+    // A second name that the address leaves alone is still written as it stands.
+    if (!texts.isEmpty() && texts.back().first != "SNAMEADRESS2")
+        parcel.setWhole("SNAMEADRESS2", parcel.text("SNAMEADRESS2"));
+}
+
+namespace {
+
+QString reportOf(const QList<Misfit>& misfits)
+{
     QStringList lines;
     for (const auto& [column, name] : addressFields) {
         for (const auto& [misfit, text, size] : misfits) {
@@ -114,6 +148,28 @@ QString misfitReport(const Parcel& parcel)
         }
     }
     return lines.join(crlf);
+}
+
+} // namespace
+
+QString misfitReport(const Misfit& misfit)
+{
+    return reportOf({misfit});
+}
+
+QString misfitReport(const Parcel& parcel)
+{
+    return reportOf(parcel.misfits());
+}
+
+QString misfitReport(const Row& parcel, const Document& document)
+{
+    return reportOf(cutTexts(parcel, cutsToWatch(recipientTexts(document), parcel.columns())));
+}
+
+void recallCuts(Parcel& parcel, const Document& document)
+{
+    parcel.recall(cutsToWatch(recipientTexts(document), parcel.ZQParcel.columns()));
 }
 
 std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId)

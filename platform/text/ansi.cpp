@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include <string_view>
 
 namespace kzo {
@@ -40,6 +42,17 @@ QByteArrayView withoutSplitEnd(QByteArrayView bytes)
     return bytes;
 }
 
+// Some programs and systems write an accent as a mark after its letter ("e" and U+0301); the code
+// page has the composed letter. Empty when the text holds no such mark.
+std::optional<QString> composedForm(QStringView text)
+{
+    const bool hasMark = std::ranges::any_of(
+        text, [](QChar unit) { return unit.unicode() >= 0x300 && unit.isMark(); });
+    if (!hasMark)
+        return std::nullopt;
+    return text.toString().normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 std::optional<QString> fromUtf8(QByteArrayView bytes)
@@ -63,6 +76,9 @@ QByteArray toAnsi(QStringView text)
 
 void appendAnsi(QByteArray& bytes, QStringView text)
 {
+    const std::optional<QString> composed = composedForm(text);
+    if (composed)
+        text = *composed;
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
     char* next = bytes.data() + start;

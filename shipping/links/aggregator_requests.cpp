@@ -41,6 +41,12 @@ QString carrierAndType(const QString& product, const QString& accountCarrier)
     return "&Carrier=" + carrier + "&Type=" + type;
 }
 
+bool isAsciiAlphanumeric(uchar byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')
+           || (byte >= '0' && byte <= '9');
+}
+
 QString EncodeHighChars(const QString& value)
 {
     QString text;
@@ -54,15 +60,17 @@ QString EncodeHighChars(const QString& value)
 
 } // namespace
 
+// Only letters, digits and ".", "_" and "~" stand as they are, so that no text can end a value or
+// the request, or break it; the aggregator has always been sent "-" encoded.
 QString EscapeQueryValue(const QString& value)
 {
-    constexpr QLatin1StringView special("&-%#+");
+    constexpr QLatin1StringView unreserved("._~");
     QString text;
     for (const uchar byte : TWebTransArray::transliterate(value).toUtf8()) {
-        if (byte <= ' ' || byte > '~' || special.contains(QChar(byte)))
-            text += QString::asprintf("%%%02X", byte);
-        else
+        if (isAsciiAlphanumeric(byte) || unreserved.contains(QChar(byte)))
             text += QChar(byte);
+        else
+            text += QString::asprintf("%%%02X", byte);
     }
     return text;
 }

@@ -86,78 +86,140 @@ QJsonObject objectIn(const QString& answer)
     return QJsonDocument::fromJson(answer.toUtf8()).object();
 }
 
-// The service's own words for a refused request, after a blank; empty when it gives none.
-QString reasonsFor(const HttpError& error)
+// The service's own words, after a blank; empty when it gives none.
+QString reasonsIn(const QString& answer)
 {
-    const QStringList reasons = postalBookingIn(error.response().text()).errors;
+    const QStringList reasons = postalBookingIn(answer).errors;
     return reasons.isEmpty() ? "" : u' ' + reasons.join("; ");
 }
 
-QString requestBarcode(HttpClient& http, const Account& account)
+// Its words are kept with the document, beside what the user is shown.
+[[noreturn]] void refuseBarcode(const Shipment& shipment, const QString& message,
+                                const QString& answer)
 {
-    try {
-        const HttpResponse answer = http.get(account.request(
-            "/shipment/v1_1/barcode?CustomerCode=" + account.customerCode
-            + "&CustomerNumber=" + account.customerNumber + "&Type=3S&Serie=0000000-9999999"));
-        return postalBarcodeIn(answer.text());
-    } catch (const HttpError& error) {
-        throw Error("Error getting barcode " + error.message() + error.response().statusLine
-                    + reasonsFor(error));
-    }
+    if (!answer.isEmpty())
+        fileErrorText(shipment, "ERROR", message + crlf + answer);
+    throw Error(message);
 }
 
-QString buildRequest(Shipment& shipment, const Account& account)
+QString requestBarcode(const Shipment& shipment, const Account& account, const QString& request)
+{
+    HttpResponse answer;
+    try {
+        answer = shipment.http.get(account.request(
+            "/shipment/v1_1/barcode?CustomerCode=" + account.customerCode
+            + "&CustomerNumber=" + account.customerNumber + "&Type=3S&Serie=0000000-9999999"));
+    } catch (const HttpError& error) {
+        const QString text = error.response().text();
+        refuseBarcode(shipment,
+                      "Error getting barcode " + error.message() + error.response().statusLine
+                          + reasonsIn(text),
+                      text);
+    }
+    const QString barcode = postalBarcodeIn(answer.text());
+    if (barcode.isEmpty()) {
+        const QString reasons = reasonsIn(answer.text()).trimmed();
+        refuseBarcode(shipment,
+                      "Error creating barcode : " + (reasons.isEmpty() ? "" : reasons + crlf)
+                          + request,
+                      answer.text());
+    }
+    return barcode;
+}
+
+struct LabelRequest {
+    QString text;
+    QStringList barcodes; // that the request confirms
+};
+
+LabelRequest buildRequest(Shipment& shipment, const Account& account)
 {
     const int collo = shipment.parcel.numberOfCollo();
     const QString text = mypostJSONLabel(collo);
     RequestTags tags = tagsFor(shipment, account);
     DataSet& items = shipment.parcel.ZQParcelItem;
+    QStringList barcodes;
     for (int number = 1; number <= collo; ++number) {
         const QString k = QString::number(number);
         items.locate("WPARCELNO", number);
         tags.add("LINEDESCRITPION" + k, orElse(items["SDESCRIPTION"].toText(), "Goederen"));
         tags.add("LINEQTY" + k, orElse(items["FQTY"].toText(), "1"));
-        const QString barcode = requestBarcode(shipment.http, account);
-        if (barcode.isEmpty())
-            throw Error("Error creating barcode : " + tags.fill(text));
-        tags.add("BARCODE" + k, barcode);
+        barcodes.append(requestBarcode(shipment, account, tags.fill(text)));
+        tags.add("BARCODE" + k, barcodes.back());
     }
-    return tags.fill(text);
+    return {tags.fill(text), barcodes};
 }
 
-QString requestLabels(HttpClient& http, const Account& account, const QString& request)
+struct LabelAnswer {
+    QString text;
+    QString failure; // of the request; empty when it succeeded
+};
+
+LabelAnswer requestLabels(HttpClient& http, const Account& account, const QString& request)
 {
     try {
-        return http
-            .post(account.request("/shipment/v2_2/label?confirm=true"), request.toUtf8(),
-                  "application/json")
-            .text();
+        return {http.post(account.request("/shipment/v2_2/label?confirm=true"), request.toUtf8(),
+                          "application/json")
+                    .text()};
     } catch (const HttpError& error) {
+        const QString text = error.response().text();
+        const QString failure = "Error getting Label " + error.message() + reasonsIn(text);
         // Shipments that the answer names are booked, whatever its status.
-        if (postalBookingIn(error.response().text()).isBooked())
-            return error.response().text();
-        return "Error getting Label " + error.message() + reasonsFor(error);
+        return {postalBookingIn(text).isBooked() ? text : failure, failure};
     }
 }
 
 // The carrier has these shipments, since the request confirms them: they are registered and the
-// parcel is sent, also when a label is missing.
-void registerBooking(const Shipment& shipment, const PostalBooking& booking, const QString& answer,
-                     const QString& request)
+// parcel is sent, also when a label or a shipment is missing. What went wrong is told and filed.
+void registerBooking(const Shipment& shipment, const PostalBooking& booking,
+                     const LabelRequest& request, const LabelAnswer& answer)
 {
+    QStringList booked;
+    for (const Label& label : booking.labels) {
+        if (!booked.contains(label.barcode.trimmed()))
+            booked.append(label.barcode.trimmed());
+    }
     for (const QString& barcode : booking.unlabelled) {
+        booked.append(barcode.trimmed());
         registerPackage(shipment.document.number, shipment.desktop.now(),
                         {.shipmentCode = barcode.trimmed(),
                          .postalBarcode = shipment.parcel.text("SPOSTALCODE").trimmed()});
     }
-    if (booking.unlabelled.isEmpty())
+    // The answer may name fewer shipments than the request carried.
+    const bool isShort = booked.size() < request.barcodes.size();
+    QStringList missing = request.barcodes;
+    missing.removeIf([&](const QString& barcode) { return booked.contains(barcode.trimmed()); });
+    QStringList reasons = booking.errors;
+    if (!answer.failure.isEmpty())
+        reasons.append(answer.failure);
+    if (booking.unlabelled.isEmpty() && !isShort && reasons.isEmpty())
         return registerLabels(shipment, booking.labels, ".jpg");
-    const QString problem = "Het pakket is aangemeld bij de vervoerder, met barcode "
-                            + booking.unlabelled.join(", ")
-                            + ", maar de vervoerder gaf er geen label bij: "
-                            + orElse(booking.errors.join("; "), "hij noemde geen reden.");
-    fileErrorText(shipment, "ERROR", problem + crlf + answer + crlf + request);
-    registerLabels(shipment, booking.labels, ".jpg");
+
+    QString problem = "Het pakket is aangemeld bij de vervoerder, met barcode " + booked.join(", ");
+    if (!booking.unlabelled.isEmpty()) {
+        problem += booking.unlabelled.size() == booked.size()
+                       ? ", maar de vervoerder gaf er geen label bij"
+                       : ", maar de vervoerder gaf geen label bij " + booking.unlabelled.join(", ");
+    }
+    if (isShort) {
+        problem += QString(booking.unlabelled.isEmpty() ? ", maar" : ";")
+                   + QString(" de vervoerder noemde %1 van de %2 zendingen")
+                         .arg(booked.size())
+                         .arg(request.barcodes.size());
+        if (!missing.isEmpty() && missing.size() < request.barcodes.size())
+            problem += "; niet aangemeld: " + missing.join(", ");
+    }
+    if (booking.unlabelled.isEmpty() && !isShort)
+        problem += ", maar de vervoerder meldt";
+    problem += ": " + orElse(reasons.join("; "), "hij noemde geen reden.");
+    const QString filed = problem + crlf + answer.text + crlf + request.text;
+    try {
+        registerLabels(shipment, booking.labels, ".jpg");
+    } catch (const Error& error) {
+        fileErrorText(shipment, "ERROR", filed);
+        throw Error(problem + crlf + error.message());
+    }
+    fileErrorText(shipment, "ERROR", filed);
     throw Error(problem);
 }
 
@@ -174,16 +236,19 @@ void HandelMijnPostNl(Shipment& shipment)
         throw Error("Aantal verzending mag niet groter zijn dan 4.");
 
     const Account account;
-    const QString request = buildRequest(shipment, account);
-    const QString answer = requestLabels(shipment.http, account, request);
-    const PostalBooking booking = postalBookingIn(answer);
+    const LabelRequest request = buildRequest(shipment, account);
+    const LabelAnswer answer = requestLabels(shipment.http, account, request.text);
+    PostalBooking booking = postalBookingIn(answer.text);
+    // A good answer that names no shipments has booked those of the request.
+    if (booking.isConfirmedWithoutShipments)
+        booking.unlabelled = request.barcodes;
     if (!booking.isBooked()) {
         shipment.clearCarrier();
-        fileErrorText(shipment, "ERROR", answer + crlf + request);
-        throw Error(orElse(answer, "De labeldienst gaf een leeg antwoord."));
+        fileErrorText(shipment, "ERROR", answer.text + crlf + request.text);
+        throw Error(orElse(answer.text, "De labeldienst gaf een leeg antwoord."));
     }
     shipment.markSent();
-    registerBooking(shipment, booking, answer, request);
+    registerBooking(shipment, booking, request, answer);
 }
 
 QString postalBarcodeIn(const QString& answer)
@@ -201,13 +266,21 @@ QJsonArray listOf(const QJsonValue& value)
     return value.toArray();
 }
 
-void addReasons(QStringList& reasons, const QJsonObject& object)
+// The service names a reason in "ErrorMessage" or "Description", and its gateway in
+// "faultstring"; they stand in the answer, in its shipments, or within "Error", "Errors" or
+// "fault", as one object or a list, and nested.
+void addReasons(QStringList& reasons, const QJsonObject& object, bool isError = false)
 {
-    if (const QString message = object["ErrorMessage"].toString(); !message.isEmpty())
-        reasons.append(message);
-    for (const QJsonValue error : listOf(object["Errors"])) {
-        if (const QString description = error["Description"].toString(); !description.isEmpty())
-            reasons.append(description);
+    for (const char* name : {"ErrorMessage", "Description", "faultstring"}) {
+        if (!isError && QString(name) == "Description")
+            continue;
+        const QString reason = object[name].toString().trimmed();
+        if (!reason.isEmpty() && !reasons.contains(reason))
+            reasons.append(reason);
+    }
+    for (const char* name : {"Error", "Errors", "fault"}) {
+        for (const QJsonValue error : listOf(object[name]))
+            addReasons(reasons, error.toObject(), true);
     }
 }
 
@@ -216,7 +289,13 @@ void addReasons(QStringList& reasons, const QJsonObject& object)
 PostalBooking postalBookingIn(const QString& answer)
 {
     PostalBooking booking;
-    const QJsonObject object = objectIn(answer);
+    const QJsonDocument document = QJsonDocument::fromJson(answer.toUtf8());
+    // The gateway may answer with a list of errors.
+    for (const QJsonValue error : document.array())
+        addReasons(booking.errors, error.toObject(), true);
+    const QJsonObject object = document.object();
+    booking.isConfirmedWithoutShipments =
+        object.contains("MergedLabels") && !object.contains("ResponseShipments");
     addReasons(booking.errors, object);
     for (const QJsonValue shipment : listOf(object["ResponseShipments"])) {
         addReasons(booking.errors, shipment.toObject());

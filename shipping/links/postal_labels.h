@@ -15,6 +15,8 @@ struct PostalBooking {
     QList<Label> labels;
     QStringList unlabelled; // barcodes of shipments that the carrier took without a label
     QStringList errors;     // the carrier's own reasons, of the answer and of its shipments
+    // A good answer, which holds "MergedLabels", that names no shipments at all.
+    bool isConfirmedWithoutShipments = false;
 
     bool isBooked() const { return !labels.isEmpty() || !unlabelled.isEmpty(); }
 };

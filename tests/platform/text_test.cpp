@@ -95,6 +95,16 @@ TEST(Ansi, WritesAQuestionMarkForWhatTheCodePageLacks)
     EXPECT_EQ(decodeText(QByteArray("\xff\xfe\xe9\0", 4)), "é");
 }
 
+// Some programs and systems write an accent as a mark after its letter; the code page holds the
+// letter and its accent as one.
+TEST(Ansi, WritesADecomposedLetterAsTheOneThatItStandsFor)
+{
+    QByteArray bytes = "F1;";
+    appendAnsi(bytes, u"Cafe\u0301 Zoe\u0308 A\u030a q\u0301 \u212b");
+    EXPECT_EQ(bytes, "F1;Caf\xe9 Zo\xeb \xc5 q? \xc5");
+    EXPECT_EQ(toAnsi(u"e\u0301e\u0301"), "\xe9\xe9");
+}
+
 TEST(Strings, NeverCutACharacterInTwo)
 {
     EXPECT_EQ(firstCharacters("a😀b", 2), "a😀");

@@ -38,14 +38,14 @@ TEST_F(Aggregator, BooksRegistersEveryColloAndFilesTheLabel)
     type(form, "SCONTENTDESCRIPTION", "50% #1 ß");
     ASSERT_EQ(process(), noError);
 
-    EXPECT_EQ(peer.requests("/sign").front().query["Datum"], "2024%2D03%2D07%2014:05:09");
+    EXPECT_EQ(peer.requests("/sign").front().query["Datum"], "2024%2D03%2D07%2014%3A05%3A09");
     EXPECT_EQ(
         booking().target,
         bookingPath
-            + "?GebruikerId=u1&Datum=2024%2D03%2D07%2014:05:09&Carrier=PostNL"
-              "&Type=Pakket%20+%20rembours&Referentie=F000001&Naam=Cafe%20\"A%26B\"%20<1>&Tav=Zoe"
-              "&Straat=Hoofdstraat&Nummer=12a&Postcode=1234AB&Plaats=Ede&Land=NL"
-              "&Email=z@klant.example&Telefoonnummer=%2B31%206%2D1&AantalPakketten=3&Gewicht=1"
+            + "?GebruikerId=u1&Datum=2024%2D03%2D07%2014%3A05%3A09&Carrier=PostNL"
+              "&Type=Pakket%20+%20rembours&Referentie=F000001&Naam=Cafe%20%22A%26B%22%20%3C1%3E"
+              "&Tav=Zoe&Straat=Hoofdstraat&Nummer=12a&Postcode=1234AB&Plaats=Ede&Land=NL"
+              "&Email=z%40klant.example&Telefoonnummer=%2B31%206%2D1&AantalPakketten=3&Gewicht=1"
               "&Opmerking=50%25%20%231%20%C3%9F&HmacSha256=c0ffee");
     EXPECT_EQ(peer.lastRequest().target, "/api/label.php?id=5&PrintPdf=true");
     EXPECT_EQ(registered(), (QStringList{"JV41", "JV42", "JV43"}));
@@ -55,6 +55,51 @@ TEST_F(Aggregator, BooksRegistersEveryColloAndFilesTheLabel)
     EXPECT_EQ(attachments()[0].summary, R"(SENDER|JV43|file:2024\03\d071405091_1.pdf)");
     EXPECT_EQ(attachments()[0].content, "%PDF");
     EXPECT_TRUE(isSent());
+}
+
+// The query as a strict reader takes it: a character that the query may not hold raw breaks it.
+QMap<QString, QString> strictlyDecoded(const QString& target)
+{
+    const QString allowed = "-._~!$'()*+,;:@/?";
+    QMap<QString, QString> values;
+    for (const QString& pair : target.section(u'?', 1).split(u'&')) {
+        const qsizetype separator = pair.indexOf(u'=');
+        for (qsizetype at = 0; at < pair.size(); ++at) {
+            const QChar character = pair[at];
+            if (at == separator)
+                continue;
+            if (character == u'%') {
+                EXPECT_TRUE(isxdigit(pair.at(at + 1).toLatin1())
+                            && isxdigit(pair.at(at + 2).toLatin1()))
+                    << pair.toStdString();
+                at += 2;
+            } else {
+                EXPECT_TRUE(isalnum(character.toLatin1()) || allowed.contains(character))
+                    << "raw " << character.toLatin1() << " in " << pair.toStdString();
+            }
+        }
+        values.insert(pair.left(separator),
+                      QUrl::fromPercentEncoding(pair.mid(separator + 1).toLatin1()));
+    }
+    return values;
+}
+
+TEST_F(Aggregator, NoTextCanChangeOrBreakTheRequest)
+{
+    const QString hostile = R"(A|B"C<D>E{F}G\H^I`J#K+L&M%N=O)";
+    QWidget& form = prepare("03085", Carrier::Aggregator1);
+    for (const char* column : {"SNAMEADRESS1", "SSTREETNAME", "SCITY", "SCONTENTDESCRIPTION"})
+        type(form, column, hostile);
+    type(form, "SNAMEADRESS2", "%41%2D");
+    ASSERT_EQ(process(), noError);
+    const QMap<QString, QString> query = strictlyDecoded(booking().target);
+    for (const char* key : {"Naam", "Straat", "Plaats", "Opmerking"})
+        EXPECT_EQ(query[key], hostile) << key;
+    EXPECT_EQ(query["Tav"], "%41%2D");
+    EXPECT_EQ(query["Datum"], "2024-03-07 14:05:09");
+    EXPECT_EQ(query["Email"], "z@klant.example");
+    EXPECT_EQ(query["HmacSha256"], "c0ffee");
+    EXPECT_EQ(query.size(), 18);
 }
 
 TEST_F(Aggregator, SendsTheWeightOfTheChosenColloRow)

@@ -1,5 +1,7 @@
+#include "host/routines/database_routines.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
+#include "platform/text/ansi.h"
 #include "platform/text/lines.h"
 #include "tests/shipping/shipping_test.h"
 
@@ -50,6 +52,14 @@ TEST_F(ExportFiles, ParcelwareGetsOneDutchRecord)
         ";;;;;;"
         ";;;12.5;;;\r\n");
     EXPECT_TRUE(isSent());
+}
+
+TEST_F(ExportFiles, ADecomposedLetterIsWrittenAsItsOwnCharacter)
+{
+    QWidget& form = prepare("03085", Carrier::Parcelware);
+    type(form, "SNAMEADRESS1", "Cafe\u0301 Rene\u0301e");
+    EXPECT_EQ(process(), noError);
+    EXPECT_TRUE(file().contains(";Caf\xe9 Ren\xe9\x65;Zo\xeb;")) << file().constData();
 }
 
 TEST_F(ExportFiles, DpdGetsALinePerColloOfAForeignParcel)
@@ -139,6 +149,75 @@ TEST_F(ExportFiles, AParcelThatCannotBeWrittenStaysUnsent)
 
     EXPECT_FALSE(isSent());
     EXPECT_THAT(filesMatching(out.path(), "*"), testing::IsEmpty());
+}
+
+// The host allows longer country names than the parcel holds: the beginning that it holds names
+// the country when no other one begins alike. A name that no country has is never sent as another.
+TEST_F(ExportFiles, ACountryGoesByItsOwnCodeOrTheParcelIsRefused)
+{
+    const auto addCountry = [&](const QString& name, const QString& iso2) {
+        db().update("COUNTRIES", {{"COUNTRIES_ISO_CODE_2", iso2}},
+                    {"COUNTRIES_ID", TDataBaseRoutines::GetAddCountryId(name)});
+    };
+    addCountry("Zuid-Georgie en Zuidelijke Sandwicheilanden", "GS");
+    addCountry("Kleine afgelegen eilanden van de Verenigde Staten", "UM");
+    addCountry("Kleine afgelegen eilanden van de Verenigde Arabische Emiraten", "XU");
+    map("NP", Carrier::Dpd, item);
+    map("DHLEA", Carrier::Dhl, item);
+    struct Case {
+        const char* country; // of the customer, or typed when the parcel is stored
+        bool typed;
+        const char* sent;        // the code in the carrier's file, or the refusal
+        const char* sentToDhl{}; // when it differs
+    };
+    for (const auto& [country, typed, sent, sentToDhl] : std::initializer_list<Case>{
+             {"Zuid-Georgie en Zuidelijke Sandwicheilanden", false, "GS"},
+             {"zuid-georgie en zuidelijke sandwicheilanden", true, "GS"},
+             {"Zuid-Georgie en Zuid. Sandwicheilanden", true,
+              "Het pakket is niet verzonden, want het land \"Zuid-Georgie en Zuid. "
+              "Sandwicheilanden\" is niet bekend."},
+             {"Kleine afgelegen eilanden van de Verenigde Staten", false,
+              "Het pakket is niet verzonden, want meer dan een land begint met \"Kleine afgelegen "
+              "eilanden van de Verenig\"."},
+             {"", true, "NL", ""}}) {
+        for (const Carrier carrier : {Carrier::Dpd, Carrier::Dhl}) {
+            const int account =
+                addCustomer("Hoofdstraat 12a", "1234 ab", "Ede", typed ? "Nederland" : country);
+            // The beginning that names two countries is a cut like any other.
+            const QString cut = "Land \"Kleine afgelegen eilanden van de Verenigde Staten\" is 9 "
+                                "tekens te lang (er passen er 40 in).";
+            const bool isAmbiguous = QString(country).startsWith("Kleine");
+            // Choosing DHL by hand fills the parcel again, and tells it again.
+            for (int told = 0; isAmbiguous && told < (carrier == Carrier::Dhl ? 2 : 1); ++told) {
+                user.reads("Het adres past niet in het pakket; pas het aan voordat het verzonden "
+                           "wordt.\r\n"
+                           + cut);
+            }
+            if (isAmbiguous) {
+                user.answers(
+                    cut + "\r\nVerzenden als \"Kleine afgelegen eilanden van de Verenig\"?",
+                    ModalResult::Yes);
+            }
+            QWidget& form = openPage(addInvoice(account));
+            choose(form, "ShipmentType", carrier == Carrier::Dpd ? "DPD" : "DHL");
+            if (typed)
+                type(form, "SCOUNTRY", country);
+            const QString number =
+                select("select SDOCNO from DOCHEAD where WDOCID = ?", {invoice}).front();
+            const QString error = process();
+            if (QString(sent).size() > 2) {
+                EXPECT_EQ(error, sent) << country;
+                EXPECT_FALSE(isSent()) << country;
+                continue;
+            }
+            EXPECT_EQ(error, noError) << country;
+            const QString line = splitLines(fromAnsi(file(number + ".csv"))).value(1);
+            const QString code =
+                carrier == Carrier::Dpd ? line.section(u';', 26, 26) : line.section(u'|', 20, 20);
+            EXPECT_EQ(code, carrier == Carrier::Dhl && sentToDhl ? sentToDhl : sent)
+                << country << " " << int(carrier) << " " << line;
+        }
+    }
 }
 
 } // namespace

@@ -385,12 +385,16 @@ TEST_F(ShipmentPage, AnAddressThatDoesNotFitIsNamedAndNotSentUntilItFits)
         user.reads(QString("Het adres past niet in het pakket; pas het aan voordat het verzonden "
                            "wordt.\r\n")
                    + report);
-        QWidget& form = openPage(addInvoice(other));
-        EXPECT_EQ(process(),
+        openPage(addInvoice(other));
+        EXPECT_EQ(post(), noError);
+        // Sent from the menu, where nobody can say that it may go as it was cut.
+        const QString message = QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=%2\r\nTYPEID=10")
+                                    .arg(invoice)
+                                    .arg(customer);
+        EXPECT_EQ(errorOf([&] { plugin.menu(message); }),
                   QString("Het pakket is niet verzonden, want het adres past niet:\r\n") + report);
         EXPECT_FALSE(isSent());
-        EXPECT_EQ(post(),
-                  QString("Het pakket is niet verzonden, want het adres past niet:\r\n") + report);
+        QWidget& form = openPage(invoice);
 
         for (const auto& [column, value] : typed)
             type(form, column, value.toText());
@@ -448,6 +452,17 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     db().execute("alter table PARCEL drop constraint NO_PARCEL");
     page.reset();
     EXPECT_EQ(stored("BSENDPARCEL, BEXPORTED, iif(DDATE is null, 0, 1)"), "1|1|1");
+
+    // When that last try fails too, the user is told what the page could not keep.
+    openPage(addInvoice(customer));
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    EXPECT_EQ(process().count("NO_PARCEL"), 2);
+    user.reads("Het pakket van F000006 is verzonden, maar de verzenddatum kon niet worden "
+               "opgeslagen; verzend het niet opnieuw.");
+    page.reset();
+    db().execute("alter table PARCEL drop constraint NO_PARCEL");
+    EXPECT_FALSE(isSent());
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 5);
 }
 
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)

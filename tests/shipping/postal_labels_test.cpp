@@ -186,18 +186,36 @@ TEST_F(PostalLabels, ABookingWithoutALabelIsRegisteredAndReported)
     }
 }
 
+// Each way in which the service, or the gateway before it, gives its reason for a refusal.
+const std::pair<PeerAnswer, const char*> refusals[]{
+    {{.status = 400,
+      .body = R"({"Errors": [{"Code": "13", "Description":
+                                   "Invalid Zipcode for Shipments[0].Addresses[0]"}]})",
+      .contentType = "application/json"},
+     "Invalid Zipcode for Shipments[0].Addresses[0]"},
+    {{.status = 401,
+      .body = R"({"ErrorMessage": "Invalid API key", "ErrorNumber": 4})",
+      .contentType = "application/json"},
+     "Invalid API key"},
+    {{.status = 400,
+      .body = R"({"Error": {"ErrorCode": "3000", "ErrorMessage": "Request format is invalid"}})",
+      .contentType = "application/json"},
+     "Request format is invalid"},
+    {{.status = 401,
+      .body = R"({"fault": {"faultstring": "Invalid ApiKey",
+                            "detail": {"errorcode": "oauth.v2.InvalidApiKey"}}})",
+      .contentType = "application/json"},
+     "Invalid ApiKey"},
+    {{.status = 400,
+      .body =
+          R"({"Errors": {"Error": [{"Code": "2", "Description": "Barcode serie is ongeldig"}]}})",
+      .contentType = "application/json"},
+     "Barcode serie is ongeldig"},
+};
+
 TEST_F(PostalLabels, ARefusalShowsTheCarriersOwnReason)
 {
-    for (const auto& [answer, reason] :
-         {std::pair{PeerAnswer{.status = 400,
-         .body = R"({"Errors": [{"Code": "13", "Description":
-                                   "Invalid Zipcode for Shipments[0].Addresses[0]"}]})",
-         .contentType = "application/json"},
-                    "Invalid Zipcode for Shipments[0].Addresses[0]"},
-          {{.status = 401,
-          .body = R"({"ErrorMessage": "Invalid API key", "ErrorNumber": 4})",
-          .contentType = "application/json"},
-           "Invalid API key"}}) {
+    for (const auto& [answer, reason] : refusals) {
         carrier.onPost(labelPath, answer);
         const QString error = send(1);
         EXPECT_THAT(error, HasText("Error getting Label "));
@@ -208,6 +226,90 @@ TEST_F(PostalLabels, ARefusalShowsTheCarriersOwnReason)
         EXPECT_FALSE(isSent());
     }
     EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
+TEST_F(PostalLabels, ARefusedBarcodeShowsAndFilesTheCarriersOwnReason)
+{
+    for (const auto& [answer, reason] : refusals) {
+        carrier.onGet(barcodePath, answer);
+        const QString error = send(1);
+        EXPECT_THAT(error, HasText("Error getting barcode "));
+        EXPECT_THAT(error, HasText(reason));
+        ASSERT_EQ(attachments().size(), 1) << reason;
+        EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
+        EXPECT_THAT(attachments()[0].content.split('\n').front(), HasText(reason));
+        EXPECT_FALSE(isSent());
+    }
+    // Refused without a status, the answer says why all the same.
+    carrier.onGet(barcodePath, PeerAnswer{.body = refusals[2].first.body});
+    EXPECT_THAT(send(1), testing::AllOf(HasText("Error creating barcode : "),
+                                        HasText("Request format is invalid")));
+    EXPECT_THAT(carrier.requests(labelPath), testing::IsEmpty());
+    EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
+// What the service booked is the user's, and so is knowing what it did not book, and why.
+TEST_F(PostalLabels, APartialBookingRegistersWhatWasBookedAndTellsWhatWasNot)
+{
+    const QByteArray one = R"({"Barcode": "3S1", "Labels": [{"Content": "/9gzUzE="}]})";
+    struct Case {
+        int collo;
+        PeerAnswer answer;
+        QStringList told;
+    };
+    for (
+        const auto& [collo, answer, told] : std::initializer_list<Case>{
+            {2,
+             {.body = R"({"MergedLabels": [], "ResponseShipments": [)" + one + "]}",
+             .contentType = "application/json"},
+             {"3S1", "3S2", "niet aangemeld"}},
+            {1,
+             {.body =
+                  R"({"MergedLabels": [], "ResponseShipments": [)" + one
+                  + R"(], "Errors": [{"Code": "5", "Description": "Adres is niet gecontroleerd"}]})",
+             .contentType = "application/json"},
+             {"3S1", "Adres is niet gecontroleerd"}},
+            {1,
+             {.status = 500,
+             .body = R"({"MergedLabels": [], "ResponseShipments": [)" + one + "]}",
+             .contentType = "application/json"},
+             {"3S1", "500"}}}) {
+        db().execute("delete from PARCEL_XDBSEND");
+        barcodes = 0;
+        carrier.onPost(labelPath, answer);
+        const QString error = send(collo);
+        for (const QString& text : told)
+            EXPECT_THAT(error, HasText(text)) << answer.body.constData();
+        EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, POSTALBARCODE"), QStringList{"3S1|1234AB"});
+        const auto filed = attachments();
+        ASSERT_EQ(filed.size(), 2) << answer.body.constData();
+        EXPECT_THAT(filed[0].summary, HasText("SENDIMG|3S1|"));
+        EXPECT_EQ(filed[0].content, "\xff\xd8"
+                                    "3S1");
+        EXPECT_THAT(filed[1].summary, HasText("ERROR||"));
+        EXPECT_THAT(filed[1].content, HasText(answer.body));
+        EXPECT_TRUE(isSent());
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), postalLabelService);
+    }
+}
+
+// The request confirmed the barcodes that it carried: the parcel is booked, only without labels.
+TEST_F(PostalLabels, AnAnswerWithoutShipmentsBooksTheBarcodesOfTheRequest)
+{
+    carrier.onPost(labelPath,
+                   {.body = R"({"MergedLabels": []})", .contentType = "application/json"});
+    const QString error = send(2);
+    EXPECT_THAT(error, HasText("aangemeld bij de vervoerder, met barcode 3S1, 3S2"));
+    EXPECT_THAT(error, HasText("geen label"));
+    EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, POSTALBARCODE"),
+              (QStringList{"3S1|1234AB", "3S2|1234AB"}));
+    ASSERT_EQ(attachments().size(), 1);
+    EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
+    EXPECT_THAT(attachments()[0].content, HasText(R"({"MergedLabels": []})"));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(textOf(page->widget(), "ShipmentType"), postalLabelService);
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(carrier.requests(labelPath).size(), 1);
 }
 
 TEST_F(PostalLabels, ABarcodeThatCannotBeRegisteredIsNamed)

@@ -225,5 +225,42 @@ TEST_F(Setup, PacksParcelsLeaveTogetherInOneFile)
     EXPECT_TRUE(isSent());
 }
 
+// A parcel that would go out with a text cut to fit, or to no known country, waits, and the report
+// says why.
+TEST_F(Setup, APacksParcelStoredCutIsLeftOutOfTheExportWithItsReason)
+{
+    map("A  QV", Carrier::Packs, item);
+    const QString report =
+        "Plaats \"Westervoort (gemeente Westervoort, Gelderland)\" is 6 tekens te "
+        "lang (er passen er 40 in).";
+    user.reads("Het adres past niet in het pakket; pas het aan voordat het verzonden wordt.\r\n"
+               + report);
+    openPage(
+        addInvoice(addCustomer("Hoofdstraat 12a", "1234 ab",
+                               "Westervoort (gemeente Westervoort, Gelderland)", "Nederland")));
+    post();
+    const int cut = invoice;
+    openPage(addInvoice(addCustomer("Hoofdstraat 12a", "1234 ab", "Ede", "Nederland")));
+    type(page->widget(), "SCOUNTRY", "Holland");
+    post();
+    openPage(addInvoice(customer));
+    post();
+    settings::packsFolder.write(files.path());
+    const QString path = files.filePath("Packs-Exp2403071405.txt");
+    inSetup([&](QDialog& setup) {
+        user.reads("Opgeslagen bestand " + path
+                   + "  1 rijen geexporteerd!\r\n"
+                     "Niet geexporteerd: F000001\r\n"
+                   + report
+                   + "\r\nNiet geexporteerd: F000002\r\nHet pakket is niet verzonden, want het "
+                     "land \"Holland\" is niet bekend.");
+        click(setup, "BitBtn1");
+    });
+    EXPECT_THAT(QString::fromLatin1(readFile(path)), HasText("\tEde\t"));
+    EXPECT_TRUE(isSent());
+    invoice = cut;
+    EXPECT_FALSE(isSent());
+}
+
 } // namespace
 } // namespace kzo::shipping
