@@ -57,6 +57,9 @@ Column describe(IMessageMetadata& metadata, unsigned index)
                                  metadata.getSubType(status(), index), scale)};
     if (column.type == ColumnType::Numeric)
         column.scale = scale;
+    if (const unsigned type = metadata.getType(status(), index);
+        type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64)
+        column.storedBytes = int(metadata.getLength(status(), index));
     if (column.type == ColumnType::Text) {
         const unsigned charset = metadata.getCharSet(status(), index) & 0xff;
         const unsigned bytesPerCharacter = charset == utf8 ? 4 : charset == unicodeFss ? 3 : 1;
@@ -99,7 +102,10 @@ ISC_TIME ticksOf(QTime time)
 template <typename Type>
 Type unitsOf(const Value& value, const Column& column)
 {
-    const auto units = value.toDecimal().scaled(column.scale);
+    // A whole number goes as it is: a Decimal cannot hold the smallest BIGINT.
+    const auto units = value.holds<std::int64_t>() && column.scale == 0
+                           ? value.toInt64()
+                           : value.toDecimal().scaled(column.scale);
     if (!std::in_range<Type>(units))
         throw DatabaseError("Het getal " + value.toText() + " is te groot voor zijn kolom.");
     return Type(units);
