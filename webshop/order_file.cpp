@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QStringConverter>
 
 #include <pugixml.hpp>
 
@@ -51,7 +50,7 @@ pugi::xml_node child(pugi::xml_node parent, const char* id)
 
 QString text(pugi::xml_node parent, const char* id)
 {
-    return QString::fromUtf8(child(parent, id).child_value());
+    return storedText(child(parent, id).child_value());
 }
 
 OrderAddress addressOf(pugi::xml_node node)
@@ -131,16 +130,22 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
 QString readOrderFile(const QString& path)
 {
     const QByteArray bytes = readFile(path);
-    if (QStringConverter::encodingForData(bytes))
-        return decodeText(bytes);
+    const auto refused = [&](const QString& encoding) {
+        return Error("Het bestand " + QDir::toNativeSeparators(path) + " zegt " + encoding
+                     + " te zijn, maar is dat niet. Er is niets ingelezen.");
+    };
+    if (const auto mark = byteOrderMarkOf(bytes)) {
+        if (auto text = decodeMarkedText(bytes))
+            return *std::move(text);
+        throw refused(*mark);
+    }
     const QString declared = declaredEncoding(bytes);
     if (declared.compare("UTF-8", Qt::CaseInsensitive) != 0
         && declared.compare("UTF8", Qt::CaseInsensitive) != 0)
         return fromAnsi(bytes);
     if (auto text = fromUtf8(bytes))
         return *std::move(text);
-    throw Error("Het bestand " + QDir::toNativeSeparators(path)
-                + " zegt UTF-8 te zijn, maar is dat niet. Er is niets ingelezen.");
+    throw refused("UTF-8");
 }
 
 OrderDocument::OrderDocument(QString text) : text_(std::move(text))

@@ -2,10 +2,13 @@
 #include "platform/text/formats.h"
 #include "platform/text/lines.h"
 #include "platform/text/strings.h"
+#include "platform/text/xml.h"
 #include "tests/support/checks.h"
 
 namespace kzo {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(Decimal, RoundsByTheRuleThatIsNamed)
 {
@@ -93,6 +96,39 @@ TEST(Ansi, WritesAQuestionMarkForWhatTheCodePageLacks)
     EXPECT_EQ(decodeText("\xe9\x80\x9f"), "é€Ÿ");
     EXPECT_EQ(decodeText("\xef\xbb\xbf\xc3\xa9"), "é");
     EXPECT_EQ(decodeText(QByteArray("\xff\xfe\xe9\0", 4)), "é");
+}
+
+// A mark at the start of the bytes names their encoding; bytes that break it are not text.
+TEST(Ansi, ReadsMarkedBytesStrictly)
+{
+    const QByteArray utf16Mark("\xff\xfe", 2);
+    const QByteArray utf16BigMark("\xfe\xff", 2);
+    struct Case {
+        QByteArray bytes;
+        std::optional<QString> mark;
+        std::optional<QString> text;
+    };
+    for (const auto& [bytes, mark, text] : std::initializer_list<Case>{
+             {"\xe9\x80", std::nullopt, u"é€"_s},
+             {"\xef\xbb\xbf\xc3\xa9", "UTF-8", u"é"_s},
+             {"\xef\xbb\xbf\xef\xbb\xbf\xc3\xa9", "UTF-8", u"\ufeffé"_s},
+             {"\xef\xbb\xbf\xe9\x80", "UTF-8", std::nullopt},
+             {"\xef\xbb\xbf\xc3", "UTF-8", std::nullopt},
+             {utf16Mark + QByteArray("\xe9\0", 2), "UTF-16", u"é"_s},
+             {utf16BigMark + QByteArray("\0\xe9", 2), "UTF-16", u"é"_s},
+             {utf16Mark + QByteArray("\x00\xd8\x41\0", 4), "UTF-16", std::nullopt},
+             {utf16Mark + QByteArray("\xe9", 1), "UTF-16", std::nullopt}}) {
+        EXPECT_EQ(byteOrderMarkOf(bytes), mark) << bytes.toHex().constData();
+        EXPECT_EQ(decodeMarkedText(bytes), text) << bytes.toHex().constData();
+    }
+}
+
+TEST(Xml, AValueKeepsAMarkOfItsOwn)
+{
+    const auto document = parseXml("\xef\xbb\xbf<a><b>\xef\xbb\xbfx</b></a>", "antwoord");
+    EXPECT_EQ(textOf(document.child("a").child("b")), u"\ufeffx"_s);
+    EXPECT_EQ(errorOf([] { parseXml("\xef\xbb\xbf<a>\xe9</a>", "Het antwoord"); }),
+              "Het antwoord zegt UTF-8 te zijn, maar is dat niet.");
 }
 
 TEST(Strings, NeverCutACharacterInTwo)
