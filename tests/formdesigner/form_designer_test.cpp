@@ -344,3 +344,36 @@ TEST_F(FormDesigner, AFieldDraggedBelowItsGroupStaysInSightWithItsLabel)
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(FormDesigner, AfterCancelTheDetailsShowTheStoredPlaceOfTheChosenField)
+{
+    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false,
+               {{.id = 1,
+                 .SColumnOrigen = "SNAME",
+                 .WControlX = 10,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20}},
+               {"varchar(10)"});
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn4");
+        QTest::mouseClick(&control<QWidget>(window, "SNAME"), Qt::LeftButton);
+        drag(window, "BMiddle", {30, 40});
+        EXPECT_EQ(textOf(window, "ETop"), "60");
+        click(window, "BCancel");
+        click(window, "BitBtn4");
+        EXPECT_EQ(placeOf(window, "SNAME").topLeft(), QPoint(10, 20));
+        for (const auto& [box, stored] : {std::pair{"ELeft", "10"}, {"ETop", "20"}})
+            EXPECT_EQ(textOf(window, box), stored) << box;
+        // Nor does a later save take the dragged place from the boxes.
+        click(window, "BSave");
+    });
+    TDesignQuilmars().showModal();
+    EXPECT_EQ(select("select WCONTROLX, WCONTROLY from KZO_EDIT_FIELDS"), QStringList{"10|20"});
+}
+
+} // namespace
+} // namespace kzo::formdesigner
