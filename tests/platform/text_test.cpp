@@ -63,7 +63,15 @@ TEST(Decimal, RefusesWhatItCannotHold)
 
 TEST(Formats, FollowTheLocale)
 {
-    const QDateTime moment({2024, 3, 7}, {14, 5, 9});
+    // A moment is read as the wall clock shows it, also in the hour that the clock skips.
+    const QDateTime moment({2024, 3, 7}, {14, 5, 9}, Qt::UTC);
+    {
+        const ScopedTimeZone amsterdam("Europe/Amsterdam");
+        for (const char* text : {"31-3-2024 02:30", "2024-03-31 02:30"})
+            EXPECT_EQ(Value(parseDateTime(text)).toTimestamp(),
+                      (Value::Timestamp{QDate(2024, 3, 31), QTime(2, 30)}))
+                << text;
+    }
     {
         const ScopedLocale dutch("nl_NL");
         EXPECT_EQ(formatNumber(Decimal("1234.50")), "1234,5");
