@@ -149,7 +149,9 @@ Value decodeDataValue(const QString& text, const Column& column)
     }
     case ColumnType::Float: {
         const double number = text.toDouble(&ok);
-        if (!ok || !std::isfinite(number))
+        const bool isSingle = column.storedBytes == sizeof(float);
+        if (!ok || !std::isfinite(number)
+            || (isSingle && std::abs(number) > std::numeric_limits<float>::max()))
             unreadable(text);
         return Value(number);
     }

@@ -64,6 +64,8 @@ TEST(DataFileValue, RefusesWhatItsColumnCannotHoldAsItStands)
              {mediumAmount, "21474836.48", false},
              {{.type = ColumnType::Float}, "1.5e300", true},
              {{.type = ColumnType::Float}, "nan", false},
+             {{.type = ColumnType::Float, .storedBytes = 4}, "3.4e38", true},
+             {{.type = ColumnType::Float, .storedBytes = 4}, "1.5e300", false},
              {{.type = ColumnType::Float}, "inf", false},
              {{.type = ColumnType::Float}, "-inf", false},
              {{.type = ColumnType::Date}, "2024-02-29", true},
@@ -187,14 +189,14 @@ TEST_F(DataFileRoundTrip, EveryColumnTypeComesBackAsItWasInTheUsersTimeZone)
 TEST_F(DataFileRoundTrip, ANumberThatItsColumnCannotHoldIsRefusedWithItsLineBeforeAnyRow)
 {
     db().execute("create table XNUM (ID integer not null primary key, NS numeric(4,2),"
-                 " NM numeric(9,2), SI smallint, I integer, BI bigint)");
+                 " NM numeric(9,2), SI smallint, I integer, BI bigint, F float)");
     db().insert("XNUM", {{"ID", 1}, {"NS", Decimal("1.5")}});
     const auto rows = [&] { return select("select * from XNUM order by ID"); };
     const QStringList stored = rows();
     TEditFormItem form(
         {.SFORMNAME = "XNUM", .STABLE = "XNUM", .SPRIMARYKEY = "ID", .SSUBKEY = "ID"},
         FieldUse::Edit);
-    const QStringList columns{"ID", "NS", "NM", "SI", "I", "BI"};
+    const QStringList columns{"ID", "NS", "NM", "SI", "I", "BI", "F"};
     const QString file = folder.filePath("xnum.kzodata");
     for (const auto& [column, number] : {std::pair<QString, QString>{"NS", "999.99"},
                                          {"NS", "-327.69"},
@@ -203,7 +205,8 @@ TEST_F(DataFileRoundTrip, ANumberThatItsColumnCannotHoldIsRefusedWithItsLineBefo
                                          {"I", "-2147483649"},
                                          {"BI", "9223372036854775808"},
                                          {"BI", "-9223372036854775809"},
-                                         {"BI", "1e3"}}) {
+                                         {"BI", "1e3"},
+                                         {"F", "-1e39"}}) {
         std::vector<QString> good(columns.size(), "\\N");
         good[0] = "1";
         good[1] = "2.25";

@@ -4,7 +4,9 @@
 #include "platform/text/strings.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace kzo::firebird {
@@ -58,7 +60,7 @@ Column describe(IMessageMetadata& metadata, unsigned index)
     if (column.type == ColumnType::Numeric)
         column.scale = scale;
     if (const unsigned type = metadata.getType(status(), index);
-        type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64)
+        type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64 || type == SQL_FLOAT)
         column.storedBytes = int(metadata.getLength(status(), index));
     if (column.type == ColumnType::Text) {
         const unsigned charset = metadata.getCharSet(status(), index) & 0xff;
@@ -254,8 +256,12 @@ void Message::write(int index, const Value& value, Attachment& attachment)
         return put(slot.offset, unitsOf<ISC_LONG>(value, column));
     case SQL_INT64:
         return put(slot.offset, unitsOf<ISC_INT64>(value, column));
-    case SQL_FLOAT:
-        return put(slot.offset, float(value.toDouble()));
+    case SQL_FLOAT: {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max())
+            throw DatabaseError("Het getal " + value.toText() + " is te groot voor zijn kolom.");
+        return put(slot.offset, float(number));
+    }
     case SQL_DOUBLE:
         return put(slot.offset, value.toDouble());
     case SQL_BOOLEAN:
