@@ -66,6 +66,7 @@ TEST(Formats, FollowTheLocale)
     // A moment is read as the wall clock shows it, also in the hour that the clock skips.
     const QDateTime moment({2024, 3, 7}, {14, 5, 9}, Qt::UTC);
     {
+        const ScopedLocale dutch("nl_NL");
         const ScopedTimeZone amsterdam("Europe/Amsterdam");
         for (const char* text : {"31-3-2024 02:30", "2024-03-31 02:30"})
             EXPECT_EQ(Value(parseDateTime(text)).toTimestamp(),
