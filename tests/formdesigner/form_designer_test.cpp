@@ -313,16 +313,16 @@ TEST_F(FormDesigner, DeletesTheSelectedFieldOrTheTickedOnes)
 namespace kzo::formdesigner {
 namespace {
 
+const DesignedField nameAt10And20{.id = 1,
+                                  .SColumnOrigen = "SNAME",
+                                  .WControlX = 10,
+                                  .WControly = 20,
+                                  .WControlWidth = 100,
+                                  .WControlHeigth = 20};
+
 TEST_F(FormDesigner, AFieldDraggedBelowItsGroupStaysInSightWithItsLabel)
 {
-    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false,
-               {{.id = 1,
-                 .SColumnOrigen = "SNAME",
-                 .WControlX = 10,
-                 .WControly = 20,
-                 .WControlWidth = 100,
-                 .WControlHeigth = 20}},
-               {"varchar(10)"});
+    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false, {nameAt10And20}, {"varchar(10)"});
     user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
         click(window, "BitBtn4");
         QTest::mouseClick(&control<QWidget>(window, "SNAME"), Qt::LeftButton);
@@ -342,22 +342,9 @@ TEST_F(FormDesigner, AFieldDraggedBelowItsGroupStaysInSightWithItsLabel)
     TDesignQuilmars().showModal();
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(FormDesigner, AfterCancelTheDetailsShowTheStoredPlaceOfTheChosenField)
 {
-    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false,
-               {{.id = 1,
-                 .SColumnOrigen = "SNAME",
-                 .WControlX = 10,
-                 .WControly = 20,
-                 .WControlWidth = 100,
-                 .WControlHeigth = 20}},
-               {"varchar(10)"});
+    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false, {nameAt10And20}, {"varchar(10)"});
     user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
         click(window, "BitBtn4");
         QTest::mouseClick(&control<QWidget>(window, "SNAME"), Qt::LeftButton);
