@@ -66,14 +66,20 @@ OrderAddress addressOf(pugi::xml_node node)
             .remark = text(node, "remark")};
 }
 
+// Read apart and held as UTC: in local time the hour that the clock skips in spring is no moment.
 QDateTime momentOf(const QString& text, QDate today)
 {
     const QString trimmed = text.trimmed();
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
-        if (const QDateTime moment = QDateTime::fromString(trimmed, format); moment.isValid())
-            return moment;
+    const QDate date = QDate::fromString(trimmed.left(10), "yyyy-MM-dd");
+    const QString rest = trimmed.mid(10);
+    QTime time = rest.isEmpty() ? QTime(0, 0) : QTime();
+    for (const char* format : {" HH:mm:ss", " HH:mm"}) {
+        if (!time.isValid())
+            time = QTime::fromString(rest, format);
     }
-    return QDateTime(today, QTime(0, 0));
+    if (date.isValid() && time.isValid())
+        return QDateTime(date, time, Qt::UTC);
+    return QDateTime(today, QTime(0, 0), Qt::UTC);
 }
 
 OrderEntry readOrder(pugi::xml_node mail, QDate today)
@@ -120,7 +126,7 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
         if (child(status, "order_state"))
             order.state = text(status, "order_state");
     } else {
-        order.moment = QDateTime(today, QTime(0, 0));
+        order.moment = QDateTime(today, QTime(0, 0), Qt::UTC);
     }
     return order;
 }
