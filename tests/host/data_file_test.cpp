@@ -94,6 +94,10 @@ TEST(DataFileValue, RefusesWhatItsColumnCannotHoldAsItStands)
 TEST(DataFileFrame, RefusesTextThatIsNotUtf8)
 {
     const QByteArray header = dataFileHeader("XT", {"SNAME"});
+    // The character that also serves as a byte-order mark may begin a line's first value.
+    const QByteArray marked = header + "\xef\xbb\xbfnaam\n" + dataFileEnd(1);
+    EXPECT_EQ(parseDataFile(marked).valuesOf(0),
+              std::vector<QString>{QChar(0xfeff) + QString("naam")});
     EXPECT_NO_THROW(parseDataFile(header + "goed \xC3\xAB\n" + dataFileEnd(1)));
     for (const QByteArray& bad : {QByteArray("\xFF"), QByteArray("\xC3"),
                                   QByteArray("\xED\xA0\x80"), QByteArray("\xC0\xAF")}) {
