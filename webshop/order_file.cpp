@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QStringConverter>
 
 #include <pugixml.hpp>
 
@@ -51,7 +50,7 @@ pugi::xml_node child(pugi::xml_node parent, const char* id)
 
 QString text(pugi::xml_node parent, const char* id)
 {
-    return QString::fromUtf8(child(parent, id).child_value());
+    return storedText(child(parent, id).child_value());
 }
 
 OrderAddress addressOf(pugi::xml_node node)
@@ -67,14 +66,20 @@ OrderAddress addressOf(pugi::xml_node node)
             .remark = text(node, "remark")};
 }
 
+// Read apart and held as UTC: in local time the hour that the clock skips in spring is no moment.
 QDateTime momentOf(const QString& text, QDate today)
 {
     const QString trimmed = text.trimmed();
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
-        if (const QDateTime moment = QDateTime::fromString(trimmed, format); moment.isValid())
-            return moment;
+    const QDate date = QDate::fromString(trimmed.left(10), "yyyy-MM-dd");
+    const QString rest = trimmed.mid(10);
+    QTime time = rest.isEmpty() ? QTime(0, 0) : QTime();
+    for (const char* format : {" HH:mm:ss", " HH:mm"}) {
+        if (!time.isValid())
+            time = QTime::fromString(rest, format);
     }
-    return QDateTime(today, QTime(0, 0));
+    if (date.isValid() && time.isValid())
+        return QDateTime(date, time, Qt::UTC);
+    return QDateTime(today, QTime(0, 0), Qt::UTC);
 }
 
 OrderEntry readOrder(pugi::xml_node mail, QDate today)
@@ -121,7 +126,7 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
         if (child(status, "order_state"))
             order.state = text(status, "order_state");
     } else {
-        order.moment = QDateTime(today, QTime(0, 0));
+        order.moment = QDateTime(today, QTime(0, 0), Qt::UTC);
     }
     return order;
 }
@@ -131,16 +136,22 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
 QString readOrderFile(const QString& path)
 {
     const QByteArray bytes = readFile(path);
-    if (QStringConverter::encodingForData(bytes))
-        return decodeText(bytes);
+    const auto refused = [&](const QString& encoding) {
+        return Error("Het bestand " + QDir::toNativeSeparators(path) + " zegt " + encoding
+                     + " te zijn, maar is dat niet. Er is niets ingelezen.");
+    };
+    if (const auto mark = byteOrderMarkOf(bytes)) {
+        if (auto text = decodeMarkedText(bytes))
+            return *std::move(text);
+        throw refused(*mark);
+    }
     const QString declared = declaredEncoding(bytes);
     if (declared.compare("UTF-8", Qt::CaseInsensitive) != 0
         && declared.compare("UTF8", Qt::CaseInsensitive) != 0)
         return fromAnsi(bytes);
     if (auto text = fromUtf8(bytes))
         return *std::move(text);
-    throw Error("Het bestand " + QDir::toNativeSeparators(path)
-                + " zegt UTF-8 te zijn, maar is dat niet. Er is niets ingelezen.");
+    throw refused("UTF-8");
 }
 
 OrderDocument::OrderDocument(QString text) : text_(std::move(text))

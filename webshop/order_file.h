@@ -28,7 +28,7 @@ struct Order {
     Decimal total, tax;
     QList<OrderLine> lines;
     bool hasStatus = false; // an "orderstatus" element
-    QDateTime moment;       // its "date_time", or today
+    QDateTime moment;       // its "date_time", or today: the shop's wall clock, held as UTC
     std::optional<QString> state;
 };
 

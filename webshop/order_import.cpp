@@ -15,6 +15,13 @@ namespace {
 constexpr int newDebtorDueDays = 30;
 constexpr int pricesOfList2 = 2;
 
+// The sync point is typed on a local clock and an order's moment is the shop's wall clock: they
+// compare as the clocks read.
+QDateTime wallClockOf(const QDateTime& moment)
+{
+    return {moment.date(), moment.time(), Qt::UTC};
+}
+
 } // namespace
 
 OrderImport::OrderImport(Log& log, Progress& progress, ImportOptions options)
@@ -24,6 +31,7 @@ OrderImport::OrderImport(Log& log, Progress& progress, ImportOptions options)
 
 std::optional<QDateTime> OrderImport::run(const QString& text, QDateTime syncPoint)
 {
+    syncPoint = wallClockOf(syncPoint);
     OrderDocument document(text);
     progress_.start("Verwerken offertes...", document.length());
     const QDate today = desktop().today();

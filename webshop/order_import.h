@@ -30,8 +30,8 @@ class OrderImport {
 public:
     OrderImport(Log& log, Progress& progress, ImportOptions options);
 
-    // Imports the document and gives the new sync point; nothing when a mail without customer
-    // ended the run.
+    // Imports the document and gives the new sync point, as the clock reads and held as UTC;
+    // nothing when a mail without customer ended the run.
     std::optional<QDateTime> run(const QString& text, QDateTime syncPoint);
 
     // One order, in a transaction of its own.

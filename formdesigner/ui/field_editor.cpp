@@ -61,7 +61,7 @@ QWidget* TDesignQuilmars::makeDetailPage()
                                  hbox({button(text(292), "BAdd", [this] { BAddClick(); }),
                                        button(text(3149), "BDelete", [this] { BDeleteClick(); })}),
                                  hbox({button(text(726), "BSave", [this] { BSaveClick(); }),
-                                       button(text(2396), "BCancel", [this] { showTypesPage(); })}),
+                                       button(text(2396), "BCancel", [this] { BCancelClick(); })}),
                                  button(text(3551), "bGenOnTable", [this] { bGenOnTableClick(); }),
                                  makeInspector(), stretch}),
                            0},
@@ -434,6 +434,19 @@ void TDesignQuilmars::BSaveClick()
     clearSelection();
     if (aSearchPanel && !aSearchPanel->Forms().items().isEmpty())
         aSearchPanel->Forms().items().first()->SaveToDatabase();
+    showTypesPage();
+}
+
+// What was dragged or typed since the last save is dropped, and the details show the chosen field
+// as it is stored.
+void TDesignQuilmars::BCancelClick()
+{
+    const int chosen = layout_.selectedIndex();
+    InitSearchEdit(true);
+    if (const QList<PlacedField> placed = placedFields(); chosen >= 0 && chosen < placed.size()) {
+        handles_.select(placed[chosen].controls->Component);
+        ObjectToGui();
+    }
     showTypesPage();
 }
 

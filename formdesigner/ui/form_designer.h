@@ -69,6 +69,7 @@ private:
     void showColumnLength();
     void bGenOnTableClick();
     void BSaveClick();
+    void BCancelClick();
     void showTypesPage();
     DesignedField* selectedField();
 

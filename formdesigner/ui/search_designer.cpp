@@ -110,10 +110,11 @@ void TDesignSearch::beforePost()
     const QString name = currentName();
     if (name.isEmpty())
         throw Error("De naam van het zoekscherm is leeg.");
-    // The field rows belong to a type by its name, so two types cannot share one.
+    // The field rows belong to a type by its name, so two types cannot share one; nor two names
+    // that differ only in case or in the blanks around them, which a user cannot tell apart.
     if (!hostConnection()
              .queryValue("select first 1 1 from KZO_SEARCH_FIELDS where SCOLUMNORIGEN = 'SQL' and"
-                         " SFORMNAME = ? and WKZO_SEARCH_FIELDS_ID <> ?",
+                         " upper(trim(SFORMNAME)) = upper(?) and WKZO_SEARCH_FIELDS_ID <> ?",
                          {name, ZQSearchTypes["WKZO_SEARCH_FIELDS_ID"]})
              .isNull())
         throw Error("Er is al een zoekscherm met de naam " + name + ".");

@@ -1,7 +1,9 @@
 #include "host/design/data_file.h"
 
 #include "platform/error.h"
+#include "platform/text/ansi.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -62,6 +64,19 @@ QString unescaped(const QString& text)
     throw Error("\"" + text + "\" is geen geldige waarde");
 }
 
+// A scaled number is kept as a whole one of two, four or eight bytes, which bounds its range.
+bool fitsItsStorage(std::int64_t units, const Column& column)
+{
+    switch (column.storedBytes) {
+    case sizeof(std::int16_t):
+        return std::in_range<std::int16_t>(units);
+    case sizeof(std::int32_t):
+        return std::in_range<std::int32_t>(units);
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 QString encodeDataValue(const Value& value, ColumnType type)
@@ -82,8 +97,11 @@ QString encodeDataValue(const Value& value, ColumnType type)
         return value.toDate().toString(Qt::ISODate);
     case ColumnType::Time:
         return value.toTime().toString(Qt::ISODateWithMs);
-    case ColumnType::Timestamp:
-        return value.toDateTime().toString(Qt::ISODateWithMs);
+    case ColumnType::Timestamp: {
+        // As stored: a local QDateTime would lose the hour that the clock skips in spring.
+        const auto [date, time] = value.toTimestamp();
+        return date.toString(Qt::ISODate) + u'T' + time.toString(Qt::ISODateWithMs);
+    }
     case ColumnType::Blob:
         return QString::fromLatin1(value.toBytes().toBase64());
     case ColumnType::Text:
@@ -122,7 +140,8 @@ Value decodeDataValue(const QString& text, const Column& column)
         if (!number || number->rounded(column.scale) != *number)
             unreadable(text);
         try {
-            number->scaled(column.scale);
+            if (!fitsItsStorage(number->scaled(column.scale), column))
+                unreadable(text);
         } catch (const Error&) {
             unreadable(text);
         }
@@ -130,7 +149,9 @@ Value decodeDataValue(const QString& text, const Column& column)
     }
     case ColumnType::Float: {
         const double number = text.toDouble(&ok);
-        if (!ok || !std::isfinite(number))
+        const bool isSingle = column.storedBytes == sizeof(float);
+        if (!ok || !std::isfinite(number)
+            || (isSingle && std::abs(number) > std::numeric_limits<float>::max()))
             unreadable(text);
         return Value(number);
     }
@@ -147,10 +168,15 @@ Value decodeDataValue(const QString& text, const Column& column)
         return time;
     }
     case ColumnType::Timestamp: {
-        const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!moment.isValid() || moment.timeSpec() != Qt::LocalTime)
+        // A wall-clock moment, without a zone, as the export writes it.
+        static const QRegularExpression moment(
+            R"(^(\d{4}-\d\d-\d\d)T(\d\d:\d\d(:\d\d(\.\d{1,3})?)?)$)");
+        const QRegularExpressionMatch parts = moment.match(text);
+        const QDate date = QDate::fromString(parts.captured(1), Qt::ISODate);
+        const QTime time = QTime::fromString(parts.captured(2), Qt::ISODateWithMs);
+        if (!parts.hasMatch() || !date.isValid() || !time.isValid())
             unreadable(text);
-        return Value::Timestamp{moment.date(), moment.time()};
+        return Value::Timestamp{date, time};
     }
     case ColumnType::Blob: {
         const QByteArray encoded = text.toLatin1();
@@ -202,7 +228,7 @@ Error damagedDataFile(qsizetype line, const QString& what)
 
 std::vector<QString> DataFile::valuesOf(std::size_t row) const
 {
-    const QString line = QString::fromUtf8(rows[row]);
+    const QString line = storedText(rows[row]);
     std::vector<QString> values;
     values.reserve(columns.size());
     for (const QStringView value : QStringView(line).split(u'\t'))

@@ -15,6 +15,10 @@ namespace {
 // How many field values a row of a list shows.
 constexpr int valuesInRowCaption = 3;
 
+// The forms of a record are saved together, after the record itself.
+constexpr char nothingStored[] =
+    "Van de extra velden is niets opgeslagen, de velden van het record zelf wel.";
+
 Value defaultOf(const DesignedField& field)
 {
     const QString text = field.SDefaultValue.trimmed();
@@ -97,8 +101,10 @@ QStringList TEditFormItem::storedColumns() const
             // What was typed there has nowhere to go; the user must hear of it.
             if (isTyped(field))
                 throw Error("Het veld " + nameOf(field) + " van formulier " + definition_.SFORMNAME
-                            + " heeft geen kolom in tabel " + definition_.STABLE
-                            + "; wat daar is ingevuld, is niet opgeslagen.");
+                            + " heeft geen kolom in tabel " + definition_.STABLE + ". "
+                            + nothingStored
+                            + " Maak het veld leeg, of geef het een kolom op de pagina Details"
+                              " van Formulieren ontwerpen.");
             continue;
         }
         if (!columns.contains(column) && column != definition_.SPRIMARYKEY
@@ -131,6 +137,7 @@ void TEditFormItem::Load(int id)
     loaded_ = id;
     rows_.clear();
     removedKeys_.clear();
+    savedFor_.reset();
     shown_ = -1;
     if (id != -1 && hostConnection().tableExists(definition_.STABLE)) {
         const QString& key = checkedIdentifier(definition_.SPRIMARYKEY);
@@ -255,13 +262,16 @@ Value TEditFormItem::nextKey(int masterId) const
 void TEditFormItem::Save(int id)
 {
     keepShownRow();
+    savedFor_.reset();
     if (!hostConnection().tableExists(definition_.STABLE)) {
         const bool holdsValues = std::ranges::any_of(fields_, [this](const DesignedField& field) {
             return !field.Delete && isTyped(field);
         });
         if (holdsValues)
             throw Error("Tabel " + definition_.STABLE + " van formulier " + definition_.SFORMNAME
-                        + " bestaat niet; wat daar is ingevuld, is niet opgeslagen.");
+                        + " bestaat niet. " + nothingStored
+                        + " Maak de velden van dit formulier leeg, of maak de tabel in"
+                          " Formulieren ontwerpen.");
         return;
     }
     const QString& table = checkedIdentifier(definition_.STABLE);
@@ -270,18 +280,20 @@ void TEditFormItem::Save(int id)
     const QStringList columns = storedColumns();
     Connection& db = hostConnection();
     Transaction transaction(db);
-    for (const Value& removed : std::exchange(removedKeys_, {}))
+    for (const Value& removed : removedKeys_)
         db.execute(QString("delete from %1 where %2 = ?").arg(table, key), {removed});
-    for (FormRow& row : rows_) {
+    QList<Value> keys;
+    for (const FormRow& row : rows_) {
+        keys.append(row.key);
         // A single row that was never stored and holds nothing is not worth a row.
         const bool isBlank = std::ranges::all_of(row.values, &Value::isNull);
         if (row.key.isNull() && !definition_.BMULTILINE && isBlank)
             continue;
         if (row.key.isNull())
-            row.key = nextKey(id);
+            keys.back() = nextKey(id);
         Fields fields;
         fields.reserve(columns.size() + 2);
-        fields.push_back({key, row.key});
+        fields.push_back({key, keys.back()});
         if (sub != key)
             fields.push_back({sub, id});
         for (const QString& column : columns)
@@ -298,7 +310,18 @@ void TEditFormItem::Save(int id)
             values);
     }
     transaction.commit();
-    loaded_ = id;
+    savedKeys_ = keys;
+    savedFor_ = id;
+}
+
+void TEditFormItem::Saved()
+{
+    if (!savedFor_)
+        return;
+    removedKeys_.clear();
+    for (qsizetype row = 0; row < rows_.size() && row < savedKeys_.size(); ++row)
+        rows_[row].key = savedKeys_[row];
+    loaded_ = *std::exchange(savedFor_, std::nullopt);
 }
 
 void TEditFormItem::Copy(int id)
@@ -340,6 +363,8 @@ void TEditFormCollection::Save(int id)
     for (TEditFormItem* item : items_)
         item->Save(id);
     transaction.commit();
+    for (TEditFormItem* item : items_)
+        item->Saved();
 }
 
 void TEditFormCollection::Copy(int id)

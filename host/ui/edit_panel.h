@@ -35,7 +35,11 @@ public:
     void SaveToDatabase();
 
     void Load(int id);
+    // Writes the rows under the record. The form holds on to its deletions and counts its new
+    // rows as unstored until Saved says that the transaction around the save has committed: a
+    // refused save elsewhere takes back what this one wrote.
     void Save(int id);
+    void Saved();
     // Takes the rows of the record as new rows of the record that is being made.
     void Copy(int id);
     void Delete(int id);
@@ -74,6 +78,9 @@ private:
     QListWidget* rowList_ = nullptr;
     QList<FormRow> rows_;
     QList<Value> removedKeys_;
+    // What the last Save gave each row, and for which record, until it has committed.
+    QList<Value> savedKeys_;
+    std::optional<int> savedFor_;
     int shown_ = -1;
     int loaded_ = -1;
 };
@@ -85,7 +92,11 @@ public:
     QStringList& Strings() { return strings_; }
 
     void Load(int id);
+    // Writes the rows under the record. The form holds on to its deletions and counts its new
+    // rows as unstored until Saved says that the transaction around the save has committed: a
+    // refused save elsewhere takes back what this one wrote.
     void Save(int id);
+    void Saved();
     void Copy(int id);
     void Delete(int id);
     void DeleteForCopy(int id) { Delete(id); }

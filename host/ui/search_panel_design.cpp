@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QLabel>
 
+#include <cmath>
+#include <limits>
+
 namespace kzo {
 namespace {
 
@@ -37,10 +40,15 @@ QJsonObject toJson(const DesignedField& field)
 DesignedField fieldFrom(const QJsonValue& json, const QString& path)
 {
     const QJsonObject object = json.toObject();
+    // JSON knows only doubles: 1.5 and 4294967311 are numbers too, but no place, size or id.
     const auto number = [&](const char* name) {
         if (!object[name].isDouble())
             damaged(path, QString("\"%1\" ontbreekt of is geen getal").arg(name));
-        return object[name].toInt();
+        const double value = object[name].toDouble();
+        if (value != std::trunc(value) || value < std::numeric_limits<int>::min()
+            || value > std::numeric_limits<int>::max())
+            damaged(path, QString("\"%1\" is geen geheel getal binnen zijn bereik").arg(name));
+        return int(value);
     };
     const auto text = [&](const char* name) {
         if (!object[name].isString())

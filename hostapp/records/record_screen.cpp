@@ -68,7 +68,7 @@ void RecordScreen::addButton(QPushButton* button)
 void RecordScreen::reject()
 {
     const bool isChanged =
-        fields_.isChanged() || std::ranges::any_of(parts_, &RecordPart::isChanged);
+        fields_.isChanged() || pagesRefused_ || std::ranges::any_of(parts_, &RecordPart::isChanged);
     if (isChanged && !desktop().confirm("Wilt u sluiten zonder de wijzigingen op te slaan?"))
         return;
     pages_.send("CANCEL");
@@ -125,6 +125,7 @@ bool RecordScreen::save()
     record_.id = id;
 
     const bool allSaved = pages_.send("POST", id);
+    pagesRefused_ = !allSaved;
     // A page may have changed the record or filed something with it.
     load();
     return allSaved;

@@ -47,6 +47,8 @@ private:
     QTabWidget* tabs_;
     QBoxLayout* buttons_;
     RecordPages pages_;
+    // A page that refused the last save still holds what was typed on it.
+    bool pagesRefused_ = false;
 };
 
 } // namespace kzo

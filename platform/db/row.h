@@ -30,8 +30,9 @@ struct Column {
     QString table; // where it is stored; both are empty for an expression
     QString field;
     ColumnType type = ColumnType::Text;
-    int size = 0;  // of a text, in characters
-    int scale = 0; // number of decimals
+    int size = 0;        // of a text, in characters
+    int scale = 0;       // number of decimals
+    int storedBytes = 0; // of a number: 2, 4 or 8, and 4 for a single float; 0 when not known
 
     bool isNumber() const;
     // The value as this column would hold it. Text is cut to the column's size, as in an editor;

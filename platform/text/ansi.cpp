@@ -53,6 +53,18 @@ std::optional<QString> composedForm(QStringView text)
     return text.toString().normalized(QString::NormalizationForm_C);
 }
 
+// Every surrogate stands in a pair.
+bool isWellFormed(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isLowSurrogate())
+            return false;
+        if (text[at].isHighSurrogate() && !(++at < text.size() && text[at].isLowSurrogate()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QString> fromUtf8(QByteArrayView bytes)
@@ -118,6 +130,38 @@ QString decodeText(const QByteArray& bytes)
     if (const auto encoding = QStringConverter::encodingForData(bytes))
         return QStringDecoder(*encoding).decode(bytes);
     return fromAnsi(bytes);
+}
+
+std::optional<QString> byteOrderMarkOf(QByteArrayView bytes)
+{
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding)
+        return std::nullopt;
+    switch (*encoding) {
+    case QStringConverter::Utf8:
+        return "UTF-8";
+    case QStringConverter::Utf16:
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        return "UTF-16";
+    default:
+        return "UTF-32";
+    }
+}
+
+std::optional<QString> decodeMarkedText(const QByteArray& bytes)
+{
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding)
+        return fromAnsi(bytes);
+    QStringDecoder decoder(*encoding, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    // Qt's UTF-16 decoder passes a lone surrogate and an odd last byte without an error.
+    const QString mark = *byteOrderMarkOf(bytes);
+    const qsizetype unit = mark == "UTF-8" ? 1 : mark == "UTF-16" ? 2 : 4;
+    if (decoder.hasError() || bytes.size() % unit != 0 || !isWellFormed(text))
+        return std::nullopt;
+    return text;
 }
 
 QString decodeCharset(const QByteArray& bytes, const QString& charset)

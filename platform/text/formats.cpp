@@ -85,11 +85,12 @@ QTime parseTime(const QString& text)
 
 QDateTime parseDateTime(const QString& text)
 {
+    // A wall-clock moment: in UTC, where the clock skips no hour and has none twice.
     static const QRegularExpression dateAndTime(R"(^(.+)[ T](\d+:[\d:.]+)$)");
     const auto match = dateAndTime.match(text.trimmed());
     if (!match.hasMatch())
-        return parseDate(text).startOfDay();
-    return {parseDate(match.captured(1)), parseTime(match.captured(2))};
+        return parseDate(text).startOfDay(Qt::UTC);
+    return {parseDate(match.captured(1)), parseTime(match.captured(2)), Qt::UTC};
 }
 
 QString flagText(bool flag)

@@ -30,6 +30,7 @@ QString formatDateTime(const QDateTime& moment);
 // These also accept ISO 8601; anything else is an error.
 QDate parseDate(const QString& text);
 QTime parseTime(const QString& text);
+// A wall-clock moment, held as UTC so that every hour of the clock exists.
 QDateTime parseDateTime(const QString& text);
 
 // Flags are stored as "True" and "False".

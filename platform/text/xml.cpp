@@ -5,15 +5,17 @@
 #include "platform/text/strings.h"
 
 #include <QRegularExpression>
-#include <QStringConverter>
 
 namespace kzo {
 namespace {
 
-QString decodeXml(const QByteArray& bytes, const QString& charset)
+QString decodeXml(const QByteArray& bytes, const QString& subject, const QString& charset)
 {
-    if (QStringConverter::encodingForData(bytes))
-        return decodeText(bytes);
+    if (const auto mark = byteOrderMarkOf(bytes)) {
+        if (auto text = decodeMarkedText(bytes))
+            return *std::move(text);
+        throw Error(QString("%1 zegt %2 te zijn, maar is dat niet.").arg(subject, *mark));
+    }
     return decodeCharset(bytes, orElse(declaredEncoding(bytes), charset));
 }
 
@@ -33,7 +35,7 @@ QString declaredEncoding(const QByteArray& bytes)
 
 pugi::xml_document parseXml(const QByteArray& bytes, const QString& subject, const QString& charset)
 {
-    const QByteArray utf8 = decodeXml(bytes, charset).toUtf8();
+    const QByteArray utf8 = decodeXml(bytes, subject, charset).toUtf8();
     pugi::xml_document document;
     const auto result = document.load_buffer(utf8.constData(), utf8.size(), pugi::parse_default,
                                              pugi::encoding_utf8);
@@ -64,7 +66,7 @@ QString textOf(pugi::xml_node element)
     QString text;
     for (const pugi::xml_node child : element) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += QString::fromUtf8(child.value());
+            text += storedText(child.value());
     }
     return text;
 }

@@ -3,10 +3,12 @@
 #include "host/core_link.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
+#include "platform/text/ansi.h"
 #include "platform/text/lines.h"
 #include "shipping/registration.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -86,8 +88,16 @@ struct Imported {
 Imported importFile(const Reader& reader, const QString& path)
 {
     Imported imported;
+    // A file that breaks the encoding its mark names is left as it is, for the user to look at.
+    const QByteArray bytes = readFile(path);
+    const std::optional<QString> text = decodeMarkedText(bytes);
+    if (!text) {
+        imported.report.append(QFileInfo(path).fileName() + "  niet ingelezen: het bestand zegt "
+                               + *byteOrderMarkOf(bytes) + " te zijn, maar is dat niet");
+        return imported;
+    }
     Transaction transaction(hostConnection());
-    for (const Feedback& feedback : reader.read(readTextFile(path))) {
+    for (const Feedback& feedback : reader.read(*text)) {
         const QString number = feedback.documentNumber.trimmed();
         const QString code = feedback.code.trimmed();
         if (number.isEmpty() || code.isEmpty())

@@ -128,7 +128,7 @@ TEST_F(Demo, HasTheShopsListAndAFileOfOrdersToImport)
     webshop::OrderImport import(quiet, quiet, {webshop::settings::defaultItem.read(), 0});
     // The orders are of the last two days.
     EXPECT_EQ(import.run(readTextFile(orders), {}),
-              QDateTime(QDate::currentDate().addDays(-1), {16, 45, 3}));
+              QDateTime(QDate::currentDate().addDays(-1), {16, 45, 3}, Qt::UTC));
     // The first customer is a debtor already; the second becomes a new one.
     EXPECT_EQ(select("select h.SDOCNO, a.SACCOUNTCODE, count(*) from DOCHEAD h"
                      " join ACCOUNT a using (WACCOUNTID) join DOCLINE l using (WDOCID)"

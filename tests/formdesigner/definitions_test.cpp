@@ -259,11 +259,14 @@ TEST_F(Definitions, ASearchTypeNameInUseIsRefused)
     defineSearch("STOCKS", "select s.* from STOCK s", {{.SColumnOrigen = "s.SSTOCKCODE"}});
     defineSearch("OTHER", "select s.* from STOCK s", {{.SColumnOrigen = "s.SDESCRIPTION"}});
     user.inWindow("Zoekschermen ontwerpen", [&](QDialog& window) {
-        clickCell(window, "DBGrid1", 1);
-        type(window, "DBEdit1", "STOCKS ");
-        user.reads("Er is al een zoekscherm met de naam STOCKS.");
-        click(window, "BPostType");
-        click(window, "BCancelType");
+        // The names are compared as the user reads them: in any case, without the blanks around.
+        for (const QString typed : {"STOCKS ", "stocks", " Stocks "}) {
+            clickCell(window, "DBGrid1", 1);
+            type(window, "DBEdit1", typed);
+            user.reads("Er is al een zoekscherm met de naam " + typed.trimmed() + ".");
+            click(window, "BPostType");
+            click(window, "BCancelType");
+        }
         click(window, "BAddType");
         type(window, "DBEdit1", "OTHER");
         user.reads("Er is al een zoekscherm met de naam OTHER.");

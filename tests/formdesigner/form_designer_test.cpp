@@ -313,16 +313,16 @@ TEST_F(FormDesigner, DeletesTheSelectedFieldOrTheTickedOnes)
 namespace kzo::formdesigner {
 namespace {
 
+const DesignedField nameAt10And20{.id = 1,
+                                  .SColumnOrigen = "SNAME",
+                                  .WControlX = 10,
+                                  .WControly = 20,
+                                  .WControlWidth = 100,
+                                  .WControlHeigth = 20};
+
 TEST_F(FormDesigner, AFieldDraggedBelowItsGroupStaysInSightWithItsLabel)
 {
-    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false,
-               {{.id = 1,
-                 .SColumnOrigen = "SNAME",
-                 .WControlX = 10,
-                 .WControly = 20,
-                 .WControlWidth = 100,
-                 .WControlHeigth = 20}},
-               {"varchar(10)"});
+    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false, {nameAt10And20}, {"varchar(10)"});
     user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
         click(window, "BitBtn4");
         QTest::mouseClick(&control<QWidget>(window, "SNAME"), Qt::LeftButton);
@@ -340,6 +340,26 @@ TEST_F(FormDesigner, AFieldDraggedBelowItsGroupStaysInSightWithItsLabel)
         user.answers("Close without save ?", ModalResult::Yes);
     });
     TDesignQuilmars().showModal();
+}
+
+TEST_F(FormDesigner, AfterCancelTheDetailsShowTheStoredPlaceOfTheChosenField)
+{
+    defineForm("ONE", "DEBTOR", "XONE", "WACCOUNTID", false, {nameAt10And20}, {"varchar(10)"});
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        click(window, "BitBtn4");
+        QTest::mouseClick(&control<QWidget>(window, "SNAME"), Qt::LeftButton);
+        drag(window, "BMiddle", {30, 40});
+        EXPECT_EQ(textOf(window, "ETop"), "60");
+        click(window, "BCancel");
+        click(window, "BitBtn4");
+        EXPECT_EQ(placeOf(window, "SNAME").topLeft(), QPoint(10, 20));
+        for (const auto& [box, stored] : {std::pair{"ELeft", "10"}, {"ETop", "20"}})
+            EXPECT_EQ(textOf(window, box), stored) << box;
+        // Nor does a later save take the dragged place from the boxes.
+        click(window, "BSave");
+    });
+    TDesignQuilmars().showModal();
+    EXPECT_EQ(select("select WCONTROLX, WCONTROLY from KZO_EDIT_FIELDS"), QStringList{"10|20"});
 }
 
 } // namespace

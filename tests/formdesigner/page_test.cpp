@@ -149,8 +149,9 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
     type(screen, "SCONTACT", "Weg");
     type(screen, "FCREDIT", "300");
     EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
-              "Het veld SCONTACT van formulier CONTACT heeft geen kolom in tabel XCONTACT; wat daar"
-              " is ingevuld, is niet opgeslagen.");
+              "Het veld SCONTACT van formulier CONTACT heeft geen kolom in tabel XCONTACT. Van de"
+              " extra velden is niets opgeslagen, de velden van het record zelf wel. Maak het veld"
+              " leeg, of geef het een kolom op de pagina Details van Formulieren ontwerpen.");
     EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
               QStringList{"250"});
     type(screen, "SCONTACT", "");
@@ -167,8 +168,9 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
               QStringList{"310"});
     click(screen, "BVIP");
     EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
-              "Het veld BVIP van formulier CONTACT heeft geen kolom in tabel XCONTACT; wat daar"
-              " is ingevuld, is niet opgeslagen.");
+              "Het veld BVIP van formulier CONTACT heeft geen kolom in tabel XCONTACT. Van de"
+              " extra velden is niets opgeslagen, de velden van het record zelf wel. Maak het veld"
+              " leeg, of geef het een kolom op de pagina Details van Formulieren ontwerpen.");
 
     // Without its table a form cannot keep what was typed, and says so; its defaults and a box
     // left as it was are nothing typed.
@@ -177,8 +179,9 @@ TEST_F(ExtraFieldsPage, CancelDropsWhatWasTypedAndANewRecordStartsFromTheDefault
     page->send("POST=" + QString::number(debtor));
     type(screen, "SCONTACT", "Weg");
     EXPECT_EQ(errorOf([&] { page->send("POST=" + QString::number(debtor)); }),
-              "Tabel XCONTACT van formulier CONTACT bestaat niet; wat daar is ingevuld, is niet"
-              " opgeslagen.");
+              "Tabel XCONTACT van formulier CONTACT bestaat niet. Van de extra velden is niets"
+              " opgeslagen, de velden van het record zelf wel. Maak de velden van dit formulier"
+              " leeg, of maak de tabel in Formulieren ontwerpen.");
 }
 
 TEST_F(ExtraFieldsPage, EditsARecordInAWindowOfItsOwnWhenTheHostAsks)
@@ -300,6 +303,71 @@ TEST_F(ExtraFieldsPage, BuildsEveryControlTypeAndStoresWhatItHolds)
         user.answers("Close without save ?", ModalResult::Yes);
     });
     TDesignQuilmars().showModal();
+}
+
+} // namespace
+} // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+// A later form's refusal takes back all that the save had done on the designed pages, so the
+// page must still hold what it was to do: the row deleted before it is deleted by the next save.
+TEST_F(ExtraFieldsPage, ARefusedSaveKeepsEverythingThatWasToBeStoredOnThePages)
+{
+    defineForm("NOTES", "DEBTOR", "XNOTE", "WACCOUNTID", false,
+               {{.id = 5,
+                 .SColumnOrigen = "SNOTE",
+                 .WControlX = 10,
+                 .WControly = 20,
+                 .WControlWidth = 150,
+                 .WControlHeigth = 20,
+                 .WLength = 20}},
+               {"varchar(20)"});
+    const int debtor = addDebtor("Jansen");
+    const QString id = QString::number(debtor);
+    db().insert("XPHONE", {{"WXPHONE_ID", 1}, {"WACCOUNTID", debtor}, {"SNUMBER", "06-1"}});
+    db().insert("XPHONE", {{"WXPHONE_ID", 2}, {"WACCOUNTID", debtor}, {"SNUMBER", "06-2"}});
+    db().execute("set generator GEN_WXPHONE_ID to 2");
+    db().execute("alter table XNOTE drop SNOTE");
+    const QString refusal =
+        "Het veld SNOTE van formulier NOTES heeft geen kolom in tabel XNOTE. Van de extra velden"
+        " is niets opgeslagen, de velden van het record zelf wel. Maak het veld leeg, of geef het"
+        " een kolom op de pagina Details van Formulieren ontwerpen.";
+    HostDriver host(*this, {"Quilmars"});
+    host.open("Debiteuren", debtor, [&](QDialog& screen) {
+        control<QListWidget>(screen, "lbRows").setCurrentRow(0);
+        click(screen, "bDeleteRow");
+        click(screen, "bAddRow");
+        type(screen, "SNUMBER", "06-3");
+        type(screen, "SCONTACT", "Anna");
+        type(screen, "SNOTE", "bellen");
+        type(screen, "SDESCRIPTION", "Jansen BV");
+        user.reads(refusal);
+        click(screen, "bRecordApply");
+        EXPECT_EQ(phones(), (QStringList{id + "|06-1", id + "|06-2"}));
+        EXPECT_EQ(contacts(), QStringList());
+        // What was typed on the pages is not dropped without a question.
+        user.answers("Wilt u sluiten zonder de wijzigingen op te slaan?", ModalResult::No);
+        click(screen, "bRecordCancel");
+        EXPECT_EQ(textOf(screen, "SNOTE"), "bellen");
+        type(screen, "SNOTE", "");
+        click(screen, "bRecordOk");
+    });
+    EXPECT_EQ(select("select SDESCRIPTION from ACCOUNT where WACCOUNTID = ?", {debtor}),
+              QStringList{"Jansen BV"});
+    EXPECT_EQ(phones(), (QStringList{id + "|06-2", id + "|06-3"}));
+    EXPECT_EQ(contacts(), QStringList{id + "|Anna|250|0"});
+
+    // Once stored, the pages hold nothing that a cancel would drop.
+    host.open("Debiteuren", debtor, [&](QDialog& screen) {
+        type(screen, "SNOTE", "weer");
+        user.reads(refusal);
+        click(screen, "bRecordApply");
+        type(screen, "SNOTE", "");
+        click(screen, "bRecordApply");
+        click(screen, "bRecordCancel");
+    });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "host/ui/generic_search.h"
+#include "platform/io/files.h"
 #include "platform/text/formats.h"
 #include "tests/support/controls.h"
 #include "tests/support/lookups.h"
@@ -156,6 +157,39 @@ TEST_F(Search, ATypeIsOfferedForTheKindOfRecordThatItFinds)
     user.inWindow("Kies een zoekscherm",
                   [](QDialog& picker) { doubleClickCell(picker, "lbSearchTypes", 1); });
     EXPECT_EQ(GetSelectedType("DOCHEAD"), "B");
+}
+
+TEST_F(Search, APanelFileWithANumberOutOfItsRangeIsDamaged)
+{
+    const QString path = folder.filePath("panel.kzosearch");
+    const auto panelWith = [&](const char* name, const QByteArray& number) {
+        QByteArray field = R"({"id": 7, "SColumnOrigen": "CODE", "WColumnTranslation": 0,
+            "WControlX": 10, "WControly": 20, "WControlWidth": 100, "WControlHeigth": 20,
+            "SControlType": "S", "WLength": 15, "SUseStringLike": "E", "LLOOKUPSQL": ""})";
+        const QByteArray key = '"' + QByteArray(name) + "\": ";
+        const qsizetype at = field.indexOf(key) + key.size();
+        field.replace(at, field.indexOf(',', at) - at, number);
+        writeFile(path, R"({"format": "KZO-SEARCHPANEL", "version": 1, "name": "THINGS",
+            "baseQuery": "select * from THING", "fields": [)"
+                            + field + "]}");
+    };
+    TSearchPanel panel;
+    panelWith("WControlX", "-2147483648");
+    panel.loadFromFile(path);
+    ASSERT_EQ(panel.items().size(), 1);
+    EXPECT_EQ(panel.items()[0].WControlX, -2147483648LL);
+    for (const char* name : {"id", "WControlX", "WControly", "WControlWidth", "WControlHeigth",
+                             "WLength", "WColumnTranslation"}) {
+        for (const QByteArray& number : {QByteArray("1.5"), QByteArray("1e10"), QByteArray("-3e9"),
+                                         QByteArray("4294967311"), QByteArray("2147483648")}) {
+            panelWith(name, number);
+            EXPECT_EQ(errorOf([&] { panel.loadFromFile(path); }),
+                      "Het bestand " + path + " is geen geldig zoekscherm: \"" + name
+                          + "\" is geen geheel getal binnen zijn bereik.")
+                << name << " " << number.constData();
+            EXPECT_EQ(panel.items()[0].WControlX, -2147483648LL) << name;
+        }
+    }
 }
 
 TEST(SearchQuery, TakesAConditionBeforeItsTail)

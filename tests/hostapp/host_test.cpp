@@ -123,6 +123,8 @@ TEST_F(HostApp, APlugInsErrorIsShownAndTheOthersCarryOn)
         }
         EXPECT_TRUE(screen.isVisible());
         EXPECT_THAT(callsOf("ProbeB").last(), HasText("POST="));
+        // The refusing page still holds what was typed on it.
+        user.answers("Wilt u sluiten zonder de wijzigingen op te slaan?", ModalResult::Yes);
     });
 
     qApp->setProperty("ProbeA.failOn", "Stock");

@@ -58,6 +58,13 @@ TEST_F(Database, WhatDoesNotFitIsAnError)
                     HasText(error));
     }
     EXPECT_THAT(errorOf([&] { connection.insert("ITEM", {{"ID", 1LL << 40}}); }), HasText("groot"));
+    // A single float would hold infinity in its place.
+    connection.execute("create table SINGLE (R float)");
+    EXPECT_THAT(errorOf([&] {
+                    connection.insert("SINGLE", {{"R", Value(-1e39)}});
+                }),
+                HasText("groot"));
+    EXPECT_FALSE(connection.queryRow("select * from SINGLE"));
     // The error names a long text by its start, so that its message stays readable.
     const QString error = errorOf([&] {
         connection.insert("ITEM", {{"ID", 1}, {"NAME", QString(5000, u'x')}});

@@ -2,10 +2,13 @@
 #include "platform/text/formats.h"
 #include "platform/text/lines.h"
 #include "platform/text/strings.h"
+#include "platform/text/xml.h"
 #include "tests/support/checks.h"
 
 namespace kzo {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(Decimal, RoundsByTheRuleThatIsNamed)
 {
@@ -60,7 +63,16 @@ TEST(Decimal, RefusesWhatItCannotHold)
 
 TEST(Formats, FollowTheLocale)
 {
-    const QDateTime moment({2024, 3, 7}, {14, 5, 9});
+    // A moment is read as the wall clock shows it, also in the hour that the clock skips.
+    const QDateTime moment({2024, 3, 7}, {14, 5, 9}, Qt::UTC);
+    {
+        const ScopedLocale dutch("nl_NL");
+        const ScopedTimeZone amsterdam("Europe/Amsterdam");
+        for (const char* text : {"31-3-2024 02:30", "2024-03-31 02:30"})
+            EXPECT_EQ(Value(parseDateTime(text)).toTimestamp(),
+                      (Value::Timestamp{QDate(2024, 3, 31), QTime(2, 30)}))
+                << text;
+    }
     {
         const ScopedLocale dutch("nl_NL");
         EXPECT_EQ(formatNumber(Decimal("1234.50")), "1234,5");
@@ -103,6 +115,39 @@ TEST(Ansi, WritesADecomposedLetterAsTheOneThatItStandsFor)
     appendAnsi(bytes, u"Cafe\u0301 Zoe\u0308 A\u030a q\u0301 \u212b");
     EXPECT_EQ(bytes, "F1;Caf\xe9 Zo\xeb \xc5 q? \xc5");
     EXPECT_EQ(toAnsi(u"e\u0301e\u0301"), "\xe9\xe9");
+}
+
+// A mark at the start of the bytes names their encoding; bytes that break it are not text.
+TEST(Ansi, ReadsMarkedBytesStrictly)
+{
+    const QByteArray utf16Mark("\xff\xfe", 2);
+    const QByteArray utf16BigMark("\xfe\xff", 2);
+    struct Case {
+        QByteArray bytes;
+        std::optional<QString> mark;
+        std::optional<QString> text;
+    };
+    for (const auto& [bytes, mark, text] : std::initializer_list<Case>{
+             {"\xe9\x80", std::nullopt, u"é€"_s},
+             {"\xef\xbb\xbf\xc3\xa9", "UTF-8", u"é"_s},
+             {"\xef\xbb\xbf\xef\xbb\xbf\xc3\xa9", "UTF-8", u"\ufeffé"_s},
+             {"\xef\xbb\xbf\xe9\x80", "UTF-8", std::nullopt},
+             {"\xef\xbb\xbf\xc3", "UTF-8", std::nullopt},
+             {utf16Mark + QByteArray("\xe9\0", 2), "UTF-16", u"é"_s},
+             {utf16BigMark + QByteArray("\0\xe9", 2), "UTF-16", u"é"_s},
+             {utf16Mark + QByteArray("\x00\xd8\x41\0", 4), "UTF-16", std::nullopt},
+             {utf16Mark + QByteArray("\xe9", 1), "UTF-16", std::nullopt}}) {
+        EXPECT_EQ(byteOrderMarkOf(bytes), mark) << bytes.toHex().constData();
+        EXPECT_EQ(decodeMarkedText(bytes), text) << bytes.toHex().constData();
+    }
+}
+
+TEST(Xml, AValueKeepsAMarkOfItsOwn)
+{
+    const auto document = parseXml("\xef\xbb\xbf<a><b>\xef\xbb\xbfx</b></a>", "antwoord");
+    EXPECT_EQ(textOf(document.child("a").child("b")), u"\ufeffx"_s);
+    EXPECT_EQ(errorOf([] { parseXml("\xef\xbb\xbf<a>\xe9</a>", "Het antwoord"); }),
+              "Het antwoord zegt UTF-8 te zijn, maar is dat niet.");
 }
 
 TEST(Strings, NeverCutACharacterInTwo)

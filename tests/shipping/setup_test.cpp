@@ -167,6 +167,12 @@ TEST_F(Setup, FeedbackFilesAreRegisteredOnce)
                                              "2\r\n");
     writeFile(files.filePath("b.csv"), "\xef\xbb\xbfkop\r\nF'2;x;DPD\xc3\xa9\r\nF3;x;niet\r\n");
     writeFile(files.filePath("bb.csv"), "kop\r\nF6;x;DPD6");
+    // A mark that says UTF-8 over the bytes of the ANSI code page: nothing of it is read.
+    writeFile(files.filePath("m.out"), "\xef\xbb\xbf" + QByteArray(14, '|') + "F000001\r\n"
+                                           + QByteArray(12, '|')
+                                           + "DHL\xe9"
+                                             "12");
+    writeFile(files.filePath("m.csv"), "\xef\xbb\xbfkop\r\nF7;x;DPD\xe9\r\n");
     writeFile(files.filePath("c.csv"), "alleen een kop");
     writeFile(files.filePath("d.txt"),
               "kop\nP1\t\t\t\t\t\t\tF4\t\nP2\t\t\t\t\t\t\tF5\n\t\t\t\t\t\t\tF6\t\n");
@@ -177,9 +183,12 @@ TEST_F(Setup, FeedbackFilesAreRegisteredOnce)
             type(setup, name, files.path());
         for (const auto& [name, report] :
              {std::pair{"bdhlLoad", "Proccessed 1 records\r\nF000001 = DHL1\r\n"
-                                    "F000001 = DHL?2  niet geregistreerd: bevat een stuurteken"},
-              {"bdhlLoad", "Proccessed 0 records"},
-              {"bRunimpDPD", "Proccessed 2 records\r\nF'2 = DPDé\r\nF6 = DPD6"},
+                                    "F000001 = DHL?2  niet geregistreerd: bevat een stuurteken\r\n"
+                                    "m.out  niet ingelezen: het bestand zegt UTF-8 te zijn, maar is"
+                                    " dat niet"},
+              {"bdhlLoad", "Proccessed 0 records\r\nm.out  niet ingelezen"},
+              {"bRunimpDPD", "Proccessed 2 records\r\nF'2 = DPDé\r\nF6 = DPD6\r\nm.csv  niet"
+                             " ingelezen: het bestand zegt UTF-8 te zijn, maar is dat niet"},
               {"BitBtn2", "past niet"}}) {
             user.reads(report);
             click(setup, name);
@@ -188,9 +197,9 @@ TEST_F(Setup, FeedbackFilesAreRegisteredOnce)
     EXPECT_EQ(registered("SDOCNO, SSHIPMENT_IDENTCODE, BARCODE"),
               (QStringList{"F000001|DHL1|DHL1", "F'2|DPDé|DPDé", "F6|DPD6|DPD6", "F4|P1|P1"}));
     EXPECT_EQ(statusGroups(), "7|0");
-    EXPECT_EQ(
-        QDir(files.path()).entryList(QDir::Files),
-        (QStringList{"a-2.old", "a.old", "b.old", "bb.old", "c.old", "d.old", "e.txt", "g.old"}));
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
+              (QStringList{"a-2.old", "a.old", "b.old", "bb.old", "c.old", "d.old", "e.txt",
+                           "g.old", "m.csv", "m.out"}));
 }
 
 TEST_F(Setup, PacksParcelsLeaveTogetherInOneFile)

@@ -3,6 +3,8 @@
 #include "platform/db/sql_text.h"
 #include "platform/error.h"
 
+#include <ctime>
+
 std::ostream& operator<<(std::ostream& stream, const QString& text)
 {
     return stream << text.toStdString();
@@ -48,6 +50,22 @@ QString errorOf(const std::function<void()>& action)
         return error.message();
     }
     return "(no error)";
+}
+
+ScopedTimeZone::ScopedTimeZone(const QByteArray& name)
+    : previous_(qgetenv("TZ")), wasSet_(qEnvironmentVariableIsSet("TZ"))
+{
+    qputenv("TZ", name);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (wasSet_)
+        qputenv("TZ", previous_);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 QString builtFile(const QString& name)

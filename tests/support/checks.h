@@ -42,6 +42,19 @@ private:
     QLocale previous_;
 };
 
+// Tests run in several time zones; one that is about the clock changes names its zone.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const QByteArray& name);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    QByteArray previous_;
+    bool wasSet_;
+};
+
 // A file of the build output, such as "bin/kzohost".
 QString builtFile(const QString& name);
 

@@ -66,7 +66,7 @@ TEST_F(OrderImportTest, MakesDebtorsAndQuotesAndASecondRunAddsNothing)
         .number = "W_10000003", .email = "piet@voorbeeld.nl", .name = "Piet", .lines = {}};
     const QString text = "Voorwoord " + documentOf({first, second, empty});
 
-    EXPECT_EQ(import(text), QDateTime({2024, 3, 6}, {8, 0}));
+    EXPECT_EQ(import(text), QDateTime({2024, 3, 6}, {8, 0}, Qt::UTC));
     // The host works out the totals from the lines.
     const QStringList made{"W10000|14|W_10000001|D00001|18.15|2|Betaald",
                            "W10000|14|W_10000002|D00002|12.1|1|Betaald",
@@ -90,7 +90,7 @@ TEST_F(OrderImportTest, MakesDebtorsAndQuotesAndASecondRunAddsNothing)
 
     log.lines.clear();
     db().execute("update GROUPS set SDESCRIPTION = 'Oud'");
-    EXPECT_EQ(import(text, {{2025, 1, 1}, {0, 0}}), QDateTime({2025, 1, 1}, {0, 0}));
+    EXPECT_EQ(import(text, {{2025, 1, 1}, {0, 0}}), QDateTime({2025, 1, 1}, {0, 0}, Qt::UTC));
     EXPECT_EQ(log.lines.count("W10000 Bestaat al als factuur of offerte!"), 3);
     EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"3"});
     EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"3"});
@@ -175,6 +175,18 @@ TEST_F(OrderImportTest, KeepsTheOrderNumberAndMomentAsTheShopWroteThem)
               QStringList{"[ W_20001 ]|[ W_20001 ]|W20001|2024-03-05 10:11:12.0000|"
                           "2024-04-04 10:11:12.0000"});
     EXPECT_EQ(select("select WSTOCKID from DOCLINE"), QStringList{"0"});
+
+    // Also in the hour that the users' clock skips in spring.
+    const ScopedTimeZone amsterdam("Europe/Amsterdam");
+    order.number = "W_20002";
+    order.dateTime = "2024-03-31 02:30:00";
+    const auto synced = import(documentOf({order}), {{2008, 1, 1}, {0, 0}}, 0);
+    EXPECT_EQ(select("select cast(DDATE as varchar(24)), cast(DDUEDATE as varchar(24)) from"
+                     " DOCHEAD where SEXTERNALID = 'W_20002'"),
+              QStringList{"2024-03-31 02:30:00.0000|2024-04-30 02:30:00.0000"});
+    ASSERT_TRUE(synced);
+    EXPECT_EQ(std::pair(synced->date(), synced->time()),
+              std::pair(QDate(2024, 3, 31), QTime(2, 30)));
 }
 
 // The reader is handed a declaration that points outside; whatever stands in the file there never

@@ -184,6 +184,27 @@ TEST_F(SetupForm, ReadsADownloadAsTheEncodingThatItDeclares)
     db().execute("delete from DOCLINE");
     db().execute("delete from DOCHEAD");
     EXPECT_EQ(download(document.toUtf8(), {}), QStringList{fromAnsi(name.toUtf8())});
+
+    // A byte-order mark promises as much as a declaration does.
+    db().execute("delete from DOCLINE");
+    db().execute("delete from DOCHEAD");
+    QString unpaired = lying;
+    unpaired.replace(u"Zoë"_s, QString(QChar(0xd800)));
+    const QByteArray utf16(reinterpret_cast<const char*>(unpaired.utf16()), unpaired.size() * 2);
+    for (const auto& [bytes, claim] :
+         {std::pair<QByteArray, QString>{"\xef\xbb\xbf" + toAnsi(lying), "UTF-8"},
+          {"\xff\xfe" + utf16, "UTF-16"}}) {
+        EXPECT_EQ(download(bytes, "zegt " + claim
+                                      + " te zijn, maar is dat niet. Er is niets"
+                                        " ingelezen."),
+                  QStringList{fromAnsi(name.toUtf8())})
+            << claim;
+        EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"0"}) << claim;
+    }
+    // A value keeps a mark of its own, as the database keeps it.
+    const QString marked = u"\ufeffZoë"_s;
+    EXPECT_EQ(download("\xef\xbb\xbf" + documentOf({TestOrder{.name = marked}}).toUtf8(), {}),
+              QStringList{marked});
 }
 
 TEST_F(SetupForm, EditsTheShopsSelectionList)

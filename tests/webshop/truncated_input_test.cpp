@@ -189,7 +189,7 @@ TEST_F(TruncatedOrderFile, StoresNoOrderOfACutDocumentAndNoHalfOrderOfCutMails)
         EXPECT_EQ(stored(), first) << cutBefore.toStdString();
     }
     EXPECT_EQ(select("select count(*) from DEBTOR"), QStringList{"1"});
-    EXPECT_EQ(import(document), QDateTime({2024, 3, 6}, {8, 0}));
+    EXPECT_EQ(import(document), QDateTime({2024, 3, 6}, {8, 0}, Qt::UTC));
     EXPECT_EQ(stored(),
               (QStringList{"W_10000001|jan@voorbeeld.nl|2", "W_10000002|els@voorbeeld.nl|1"}));
 }

@@ -244,7 +244,7 @@ bool TSetupMorvane::importOrders(int sourceType)
     log.add("Start verwerken import verkopen van Morvane!");
     OrderImport import(log, progress, {EDefItem->id(), sourceType});
     const auto syncPoint =
-        import.run(readOrderFile(file), QDateTime(dtDate->date(), dtTime->time()));
+        import.run(readOrderFile(file), QDateTime(dtDate->date(), dtTime->time(), Qt::UTC));
     if (!syncPoint)
         return false;
     settings::syncDate.write(syncDateText(syncPoint->date()));

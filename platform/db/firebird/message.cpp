@@ -4,7 +4,9 @@
 #include "platform/text/strings.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace kzo::firebird {
@@ -57,6 +59,9 @@ Column describe(IMessageMetadata& metadata, unsigned index)
                                  metadata.getSubType(status(), index), scale)};
     if (column.type == ColumnType::Numeric)
         column.scale = scale;
+    if (const unsigned type = metadata.getType(status(), index);
+        type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64 || type == SQL_FLOAT)
+        column.storedBytes = int(metadata.getLength(status(), index));
     if (column.type == ColumnType::Text) {
         const unsigned charset = metadata.getCharSet(status(), index) & 0xff;
         const unsigned bytesPerCharacter = charset == utf8 ? 4 : charset == unicodeFss ? 3 : 1;
@@ -99,7 +104,10 @@ ISC_TIME ticksOf(QTime time)
 template <typename Type>
 Type unitsOf(const Value& value, const Column& column)
 {
-    const auto units = value.toDecimal().scaled(column.scale);
+    // A whole number goes as it is: a Decimal cannot hold the smallest BIGINT.
+    const auto units = value.holds<std::int64_t>() && column.scale == 0
+                           ? value.toInt64()
+                           : value.toDecimal().scaled(column.scale);
     if (!std::in_range<Type>(units))
         throw DatabaseError("Het getal " + value.toText() + " is te groot voor zijn kolom.");
     return Type(units);
@@ -248,8 +256,12 @@ void Message::write(int index, const Value& value, Attachment& attachment)
         return put(slot.offset, unitsOf<ISC_LONG>(value, column));
     case SQL_INT64:
         return put(slot.offset, unitsOf<ISC_INT64>(value, column));
-    case SQL_FLOAT:
-        return put(slot.offset, float(value.toDouble()));
+    case SQL_FLOAT: {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max())
+            throw DatabaseError("Het getal " + value.toText() + " is te groot voor zijn kolom.");
+        return put(slot.offset, float(number));
+    }
     case SQL_DOUBLE:
         return put(slot.offset, value.toDouble());
     case SQL_BOOLEAN:
