@@ -11,7 +11,8 @@ using Firebird::IAttachment;
 using Firebird::ITransaction;
 using Firebird::IXpbBuilder;
 
-constexpr unsigned char lockWaitSeconds = 10;
+// What another workstation holds is told after this wait, which outlasts an ordinary save there.
+constexpr unsigned char lockWaitSeconds = 3;
 constexpr int connectSeconds = 15;
 constexpr int pageSize = 16384;
 
