@@ -35,8 +35,8 @@ void checkNames(const QString& table, const QStringList& columns)
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString& message, QList<long> codes)
-    : Error(message), codes_(std::move(codes))
+DatabaseError::DatabaseError(const QString& message, QList<long> codes, bool isInUseElsewhere)
+    : Error(message), codes_(std::move(codes)), isInUseElsewhere_(isInUseElsewhere)
 {
 }
 

@@ -18,13 +18,17 @@ class Statement;
 
 class DatabaseError : public Error {
 public:
-    explicit DatabaseError(const QString& message, QList<long> codes = {});
+    explicit DatabaseError(const QString& message, QList<long> codes = {},
+                           bool isInUseElsewhere = false);
     ~DatabaseError() override;
 
     bool hasCode(long code) const { return codes_.contains(code); }
+    // Another attachment holds the row or table: the same may succeed a little later.
+    bool isInUseElsewhere() const { return isInUseElsewhere_; }
 
 private:
     QList<long> codes_;
+    bool isInUseElsewhere_;
 };
 
 struct DatabaseAddress {

@@ -86,9 +86,8 @@ void Status::checkException(Status* status)
             break;
         }
     }
-    if (const QString inUse = inUseElsewhere(codes, message); !inUse.isEmpty())
-        message = inUse;
-    throw DatabaseError(message, codes);
+    const QString inUse = inUseElsewhere(codes, message);
+    throw DatabaseError(inUse.isEmpty() ? message : inUse, codes, !inUse.isEmpty());
 }
 
 } // namespace kzo::firebird
