@@ -168,6 +168,28 @@ TEST_F(Database, WhatAnotherAttachmentHoldsIsNamedWithinSeconds)
     EXPECT_TRUE(connection.tableExists("PART"));
 }
 
+// What must be made once, such as a row that no key keeps single, is made with its table held.
+TEST_F(Database, ATableHeldByAnotherAttachmentWaitsForIt)
+{
+    Connection other{{.database = folder.filePath("één.fdb")}};
+    {
+        Transaction holding(other, "ITEM");
+        other.insert("ITEM", {{"ID", 1}, {"NAME", "a"}});
+        EXPECT_EQ(errorOf([&] { Transaction(connection, "item").commit(); }),
+                  "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        EXPECT_EQ(errorOf([&] { add(2, "b"); }),
+                  "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        EXPECT_EQ(names(), "");
+        holding.commit();
+    }
+    Transaction holding(connection, "ITEM");
+    EXPECT_EQ(names(), "a");
+    add(2, "b");
+    EXPECT_THAT(errorOf([&] { Transaction(connection, "ITEM").commit(); }), HasText("hele"));
+    holding.commit();
+    EXPECT_EQ(names(), "a,b");
+}
+
 TEST_F(Database, AScriptStopsOrGoesOnAfterAnError)
 {
     connection.setMacro("table", "ITEM");
