@@ -86,6 +86,30 @@ TEST_F(Workstations, AParcelThatTheOtherIsSendingWaitsAndKeepsWhatWasTyped)
     EXPECT_EQ(stored("SCITY, iif(DDATE is null, 0, 1)"), "Wageningen|1");
 }
 
+TEST_F(Workstations, TheGlsNumberThatTheOtherIsTakingIsWaitedForAndNamed)
+{
+    settings::glsNumber.write("12345678");
+    settings::glsNextNumber.write("00007");
+    map("GLS01", Carrier::Gls, 99);
+    QWidget& form = openPage(addInvoice(customer));
+    choose(form, "ShipmentType", "GLS");
+    {
+        Transaction taking(otherWorkstation);
+        otherWorkstation.query(
+            "select * from OPREPORT where STROPTION = 'PARPLU_GLSNXTNU' with lock");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(process(),
+                  "Het volgende GLS-nummer wordt op een andere werkplek genomen; probeer "
+                  "het zo opnieuw.");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        taking.commit();
+    }
+    EXPECT_TRUE(registered().isEmpty());
+    EXPECT_EQ(settings::glsNextNumber.read(), "00007");
+    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(registered("BARCODE"), QStringList{"12345678000071"});
+}
+
 TEST_F(Workstations, ADocumentGetsOneParcelWhicheverPageStoresItFirst)
 {
     openPage(addInvoice(customer));
