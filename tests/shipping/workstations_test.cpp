@@ -1,17 +1,41 @@
-// Two workstations on one administration hand a parcel to its carrier once. The other workstation
-// is a page of its own and an attachment of its own to the same database.
+// Two workstations on one administration, on a file or on a server, hand a parcel to its carrier
+// once. The other workstation is a page of its own and an attachment of its own to the same
+// database.
+#include "host/routines/stock_routines.h"
 #include "platform/io/files.h"
+#include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
+#include "tests/support/firebird_server.h"
 
 #include <QDir>
 
 namespace kzo::shipping {
 namespace {
 
-class Workstations : public ShippingTest {
+enum class Office { File, Server };
+
+void PrintTo(Office office, std::ostream* stream)
+{
+    *stream << (office == Office::File ? "a file" : "a server");
+}
+
+class Workstations : public ShippingTest, public testing::WithParamInterface<Office> {
 protected:
     Workstations()
     {
+        DatabaseAddress books{.database = folder.filePath("books.fdb")};
+        if (GetParam() == Office::Server) {
+            server.emplace();
+            books = server->administration("kantoor");
+            link = std::make_unique<TDMQXCoreLink>(
+                books, HostFolders{.program = folder.filePath("program"),
+                                   .base = folder.path(),
+                                   .save = folder.filePath("kantoor")});
+            checkSchema();
+            customer = addCustomer("Hoofdstraat 12a", "1234 ab", "Ede", "Nederland");
+            item = TDataBaseStockRoutines::AddStockItem("FRAME", "Frame", {{"FGROSSWEIGHT", 1150}});
+        }
+        otherWorkstation = std::make_unique<Connection>(books);
         settings::parcelwareFolder.write(out.path());
         map("03085", Carrier::Parcelware, item);
     }
@@ -34,11 +58,12 @@ protected:
 
     int files() { return int(QDir(out.path()).entryList({"*.csv"}).size()); }
 
+    std::optional<FirebirdServer> server;
     QTemporaryDir out;
-    Connection otherWorkstation{{.database = folder.filePath("books.fdb")}};
+    std::unique_ptr<Connection> otherWorkstation;
 };
 
-TEST_F(Workstations, APageOpenedBeforeDoesNotSendWhatTheOtherSent)
+TEST_P(Workstations, APageOpenedBeforeDoesNotSendWhatTheOtherSent)
 {
     settings::glsNumber.write("12345678");
     map("GLS01", Carrier::Gls, 99);
@@ -63,14 +88,14 @@ TEST_F(Workstations, APageOpenedBeforeDoesNotSendWhatTheOtherSent)
     EXPECT_EQ(registered().size(), 1);
 }
 
-TEST_F(Workstations, AParcelThatTheOtherIsSendingWaitsAndKeepsWhatWasTyped)
+TEST_P(Workstations, AParcelThatTheOtherIsSendingWaitsAndKeepsWhatWasTyped)
 {
     QWidget& form = openPage(addInvoice(customer));
     ASSERT_EQ(post(), noError);
     type(form, "SCITY", "Wageningen");
     {
-        Transaction sending(otherWorkstation);
-        otherWorkstation.query("select * from PARCEL where WDOCID = ? with lock", {invoice});
+        Transaction sending(*otherWorkstation);
+        otherWorkstation->query("select * from PARCEL where WDOCID = ? with lock", {invoice});
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(process(), "Dit pakket wordt op een andere werkplek verzonden of gewijzigd; "
                              "probeer het zo opnieuw.");
@@ -86,7 +111,7 @@ TEST_F(Workstations, AParcelThatTheOtherIsSendingWaitsAndKeepsWhatWasTyped)
     EXPECT_EQ(stored("SCITY, iif(DDATE is null, 0, 1)"), "Wageningen|1");
 }
 
-TEST_F(Workstations, TheGlsNumberThatTheOtherIsTakingIsWaitedForAndNamed)
+TEST_P(Workstations, TheGlsNumberThatTheOtherIsTakingIsWaitedForAndNamed)
 {
     settings::glsNumber.write("12345678");
     settings::glsNextNumber.write("00007");
@@ -94,8 +119,8 @@ TEST_F(Workstations, TheGlsNumberThatTheOtherIsTakingIsWaitedForAndNamed)
     QWidget& form = openPage(addInvoice(customer));
     choose(form, "ShipmentType", "GLS");
     {
-        Transaction taking(otherWorkstation);
-        otherWorkstation.query(
+        Transaction taking(*otherWorkstation);
+        otherWorkstation->query(
             "select * from OPREPORT where STROPTION = 'PARPLU_GLSNXTNU' with lock");
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(process(),
@@ -110,7 +135,7 @@ TEST_F(Workstations, TheGlsNumberThatTheOtherIsTakingIsWaitedForAndNamed)
     EXPECT_EQ(registered("BARCODE"), QStringList{"12345678000071"});
 }
 
-TEST_F(Workstations, ADocumentGetsOneParcelWhicheverPageStoresItFirst)
+TEST_P(Workstations, ADocumentGetsOneParcelWhicheverPageStoresItFirst)
 {
     openPage(addInvoice(customer));
     const auto other = otherPage();
@@ -127,6 +152,11 @@ TEST_F(Workstations, ADocumentGetsOneParcelWhicheverPageStoresItFirst)
     EXPECT_EQ(stored("count(*), count(DDATE)"), "1|1");
     EXPECT_EQ(files(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Office, Workstations, testing::Values(Office::File, Office::Server),
+                         [](const auto& office) {
+                             return office.param == Office::File ? "OnAFile" : "OnAServer";
+                         });
 
 } // namespace
 } // namespace kzo::shipping
