@@ -58,6 +58,7 @@ protected:
 
     int files() { return int(QDir(out.path()).entryList({"*.csv"}).size()); }
 
+    ScopedLocale dutch{"nl_NL"};
     std::optional<FirebirdServer> server;
     QTemporaryDir out;
     std::unique_ptr<Connection> otherWorkstation;
