@@ -123,11 +123,25 @@ void invoiceSessions(TimeBook& book, const QList<int>& sessionIds, const Invoice
     RunDocuments documents(run.asQuote ? DocumentType::Quote : DocumentType::Invoice,
                            run.now.toString("yyyyMMddHHmm"));
     DataSet& sessions = book.ZQRegEntry;
+    Connection& times = book.connection();
+    int billedElsewhere = 0;
     try {
         for (const int id : sessionIds) {
             if (!sessions.locate("WLOGID", id) || sessions["BBILLED"].toInt() == 1)
                 continue;
-            invoiceSession(book.connection(), sessions, documents, run, user);
+            // The mark is taken first, and only from a session that is still to invoice: another
+            // workstation may have billed it since the list was read, or may be billing it now,
+            // and then waits for this one. It is kept once the session's line is written.
+            Transaction billing(times);
+            if (times.execute("update BOOKS_LOG set BBILLED = 1 where WLOGID = ?"
+                              " and (BBILLED is null or BBILLED = 0)",
+                              {id})
+                == 0) {
+                ++billedElsewhere;
+                continue;
+            }
+            invoiceSession(times, sessions, documents, run, user);
+            billing.commit();
         }
     } catch (...) {
         // Also after a stop, so that no document is left with wrong totals. The stop is what the
@@ -139,6 +153,12 @@ void invoiceSessions(TimeBook& book, const QList<int>& sessionIds, const Invoice
         throw;
     }
     documents.recalculate();
+    if (billedElsewhere == 1)
+        user.tell("1 sessie was intussen op een andere werkplek gefactureerd en is overgeslagen.");
+    else if (billedElsewhere > 1)
+        user.tell(QString("%1 sessies waren intussen op een andere werkplek gefactureerd en zijn "
+                          "overgeslagen.")
+                      .arg(billedElsewhere));
 }
 
 void consolidateSessions(TimeBook& book, const QList<int>& sessionIds)

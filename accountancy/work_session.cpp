@@ -9,6 +9,9 @@ void WorkSession::openAdministration(const QDateTime& now)
 {
     DataSet& books = book_.ZQRegmain;
     const QString identity = administrationIdentity();
+    // No key keeps the row single: another workstation that opens the administration for the first
+    // time at the same moment waits for this one, and then finds its row.
+    Transaction opening(book_.connection(), "BOOKS_ENTRY");
     book_.openAdministration(identity);
     if (books.isEmpty()) {
         books.append();
@@ -19,6 +22,7 @@ void WorkSession::openAdministration(const QDateTime& now)
     }
     books.set("DDATELASTOPEN", now);
     books.post();
+    opening.commit();
     book_.openLastSessions(books["WBOOKSID"].toInt());
 }
 

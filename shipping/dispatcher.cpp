@@ -11,6 +11,7 @@
 #include "shipping/postcode_check.h"
 #include "shipping/recipient.h"
 #include "shipping/registration.h"
+#include "shipping/schema.h"
 #include "shipping/settings.h"
 
 namespace kzo::shipping {
@@ -83,6 +84,16 @@ void ExportToParcelware(Parcel& parcel, const Document& document, HttpClient& ht
     refuseMisfits(parcel);
     Shipment shipment{parcel, saved(document), http, desktop};
     handToLink(shipment);
+}
+
+void prepareSchemaFor(const Parcel& parcel)
+{
+    using enum Carrier;
+    if (const Carrier carrier = parcel.carrier();
+        parcel.isDueFor(Mark::Process)
+        && (carrier == Aggregator1 || carrier == Aggregator2 || carrier == Aggregator3)) {
+        widenExtraCode();
+    }
 }
 
 void FillAlg(Parcel& parcel, const Document& document, Desktop& desktop)

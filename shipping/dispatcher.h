@@ -12,6 +12,10 @@ HttpClient::Options carrierClientOptions();
 void ExportToParcelware(Parcel& parcel, const Document& document, HttpClient& http,
                         Desktop& desktop);
 
+// Makes the changes of the schema that the parcel's link needs. A transaction may not use what they
+// make until they are committed, so they come before the one that hands the parcel on.
+void prepareSchemaFor(const Parcel& parcel);
+
 // Registers the parcel without any carrier link.
 void FillAlg(Parcel& parcel, const Document& document, Desktop& desktop);
 

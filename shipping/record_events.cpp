@@ -1,5 +1,7 @@
 #include "shipping/record_events.h"
 
+#include "host/core_link.h"
+#include "platform/text/formats.h"
 #include "platform/text/lines.h"
 #include "shipping/dispatcher.h"
 #include "shipping/settings.h"
@@ -82,8 +84,72 @@ void RecordEvents::post(int documentId, bool wait)
     // A refusal clears the carrier, a failed save drops every change, and the address check may
     // correct the product.
     const QScopeGuard followParcel([this] { editor_.followParcel(); });
-    process();
-    editor_.parcel.save(documentId);
+    // The lock on the stored parcel, or on its document, lasts until the parcel is saved as sent:
+    // another workstation waits for it, and then finds it sent.
+    prepareSchemaFor(editor_.parcel);
+    Transaction handOff(hostConnection());
+    if (!isStillOurs(documentId))
+        return handOff.commit();
+    try {
+        process();
+        editor_.parcel.save(documentId);
+    } catch (const std::exception& error) {
+        // What was registered and marked stays, as it does for a failure without the lock.
+        try {
+            handOff.commit();
+        } catch (const std::exception& committing) {
+            throw Error(messageOf(error) + crlf + messageOf(committing));
+        }
+        throw;
+    }
+    handOff.commit();
+}
+
+// Another workstation may have stored, sent, or be sending, this document's parcel since the page
+// read it. What it stored takes the place of a new parcel; what it sent is not sent again.
+bool RecordEvents::isStillOurs(int documentId)
+{
+    Parcel& parcel = editor_.parcel;
+    Connection& connection = hostConnection();
+    const auto refuseSent = [&](const Value& sentDate) {
+        if (sentDate.isNull() || parcel.isSent())
+            return;
+        const Value::Timestamp sent = sentDate.toTimestamp();
+        edit(documentId);
+        throw Error("Dit pakket is al op een andere werkplek verzonden, op "
+                    + formatDateTime(sent.date, sent.time)
+                    + "; het wordt niet nog eens verzonden.");
+    };
+    const auto takeStored = [&] {
+        if (!Parcel::isStoredFor(documentId))
+            return false;
+        edit(documentId);
+        desktop_.tell("Het pakket van dit document is intussen op een andere werkplek opgeslagen; "
+                      "dat pakket staat nu hier. Controleer het en sla het opnieuw op.");
+        return true;
+    };
+    try {
+        if (parcel.isNew()) {
+            connection.query("select WDOCID from DOCHEAD where WDOCID = ? with lock", {documentId});
+            return !takeStored();
+        }
+        refuseSent(connection.queryValue("select DDATE from PARCEL where WPARCEL_ID = ? with lock",
+                                         {parcel.key()}));
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!error.isInUseElsewhere())
+            throw;
+        // The other workstation may have finished while this one waited.
+        if (parcel.isNew() ? takeStored() : false)
+            return false;
+        if (!parcel.isNew()) {
+            refuseSent(connection.queryValue("select DDATE from PARCEL where WPARCEL_ID = ?",
+                                             {parcel.key()}));
+        }
+        throw Error(
+            "Dit pakket wordt op een andere werkplek verzonden of gewijzigd; probeer het zo "
+            "opnieuw.");
+    }
 }
 
 // A new parcel goes along to a document that has none. A stored one stays with its own document.

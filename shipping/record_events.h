@@ -29,6 +29,7 @@ private:
     void edit(int documentId);
     void post(int documentId, bool wait);
     void switchTo(int documentId);
+    bool isStillOurs(int documentId);
     void process();
     void processAtOnce(int documentId, DocumentType type);
 

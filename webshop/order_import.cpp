@@ -67,7 +67,9 @@ void OrderImport::store(const Order& order)
     mustFit("DEBTOR", "SEMAIL", order.billing.email, "E-mailadres");
     Connection& db = hostConnection();
     try {
-        Transaction transaction(db);
+        // No key keeps an order single: another workstation that imports it at the same moment
+        // waits for this one, and then finds it.
+        Transaction transaction(db, "DOCHEAD");
         const Row existing = db.queryRow("select WDOCID, SDOCNO from DOCHEAD where SEXTERNALID = ?",
                                          {order.orderNumber});
         if (existing) {
@@ -84,6 +86,13 @@ void OrderImport::store(const Order& order)
             storeQuote(order, storeCustomer(order));
         }
         transaction.commit();
+    } catch (const DatabaseError& error) {
+        forgetLookups();
+        if (!error.isInUseElsewhere())
+            throw;
+        throw Error(
+            "De bestelling " + order.orderNumber
+            + " wordt op een andere werkplek ingelezen of gewijzigd; probeer het zo opnieuw.");
     } catch (...) {
         // What the failed order added to the shared tables is gone again.
         forgetLookups();

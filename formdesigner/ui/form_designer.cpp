@@ -270,7 +270,7 @@ void TDesignQuilmars::deleteDefinition()
     const EditFormDefinition form = current();
     const int row = ZQEditForms.currentRow();
     QString kept;
-    {
+    try {
         Connection& db = hostConnection();
         Transaction transaction(db);
         if (isPlainIdentifier(form.STABLE) && TDataBaseRoutines::TableExist(form.STABLE)) {
@@ -283,6 +283,13 @@ void TDesignQuilmars::deleteDefinition()
         TDataBaseRoutines::ExecSql("delete from KZO_EDIT_FORM where WKZO_EDIT_FORM_ID = ?",
                                    {form.id});
         transaction.commit();
+    } catch (const DatabaseError& error) {
+        // The table is dropped when the transaction commits.
+        if (!error.isInUseElsewhere())
+            throw;
+        QString reason = error.message();
+        reason[0] = reason[0].toLower();
+        throw Error("Het formulier " + form.SFORMNAME + " is niet verwijderd: " + reason);
     }
     ZQEditForms.reopen();
     ZQEditForms.moveTo(std::min(row, ZQEditForms.rowCount() - 1));

@@ -35,8 +35,8 @@ void checkNames(const QString& table, const QStringList& columns)
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString& message, QList<long> codes)
-    : Error(message), codes_(std::move(codes))
+DatabaseError::DatabaseError(const QString& message, QList<long> codes, bool isInUseElsewhere)
+    : Error(message), codes_(std::move(codes)), isInUseElsewhere_(isInUseElsewhere)
 {
 }
 
@@ -159,10 +159,16 @@ Columns Connection::describe(const QString& sql)
 
 Transaction::Transaction(Connection& connection) : Transaction(connection.attachment_) {}
 
-Transaction::Transaction(std::shared_ptr<firebird::Attachment> attachment)
+Transaction::Transaction(Connection& connection, const QString& protectedTable)
+    : Transaction(connection.attachment_, protectedTable)
+{
+}
+
+Transaction::Transaction(std::shared_ptr<firebird::Attachment> attachment,
+                         const QString& protectedTable)
     : attachment_(std::move(attachment))
 {
-    attachment_->begin();
+    attachment_->begin(protectedTable);
 }
 
 Transaction::~Transaction()

@@ -18,13 +18,17 @@ class Statement;
 
 class DatabaseError : public Error {
 public:
-    explicit DatabaseError(const QString& message, QList<long> codes = {});
+    explicit DatabaseError(const QString& message, QList<long> codes = {},
+                           bool isInUseElsewhere = false);
     ~DatabaseError() override;
 
     bool hasCode(long code) const { return codes_.contains(code); }
+    // Another attachment holds the row or table: the same may succeed a little later.
+    bool isInUseElsewhere() const { return isInUseElsewhere_; }
 
 private:
     QList<long> codes_;
+    bool isInUseElsewhere_;
 };
 
 struct DatabaseAddress {
@@ -88,6 +92,9 @@ private:
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
+    // Other attachments may read the table but not write to it until this one ends, and one that
+    // holds it the same way waits for this one. Only the outer level can hold a table.
+    Transaction(Connection& connection, const QString& protectedTable);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -96,7 +103,8 @@ public:
 
 private:
     friend class Statement;
-    explicit Transaction(std::shared_ptr<firebird::Attachment> attachment);
+    explicit Transaction(std::shared_ptr<firebird::Attachment> attachment,
+                         const QString& protectedTable = {});
 
     std::shared_ptr<firebird::Attachment> attachment_;
 };

@@ -100,8 +100,16 @@ GlsAccount loadGlsAccount()
 // it commits.
 QString takeRangeNumber(const Text& range)
 {
-    const Row stored = hostConnection().queryRow(
-        "select SOPTIONVALUE from OPREPORT where STROPTION = ? with lock", {range.key});
+    Row stored;
+    try {
+        stored = hostConnection().queryRow(
+            "select SOPTIONVALUE from OPREPORT where STROPTION = ? with lock", {range.key});
+    } catch (const DatabaseError& error) {
+        if (!error.isInUseElsewhere())
+            throw;
+        throw Error("Het volgende GLS-nummer wordt op een andere werkplek genomen; probeer het zo "
+                    "opnieuw.");
+    }
     const QString number = stored ? stored[0].toText() : range.fallback;
     range.write(TDataBaseStringRoutines::IncrementString(number, 1));
     return number;

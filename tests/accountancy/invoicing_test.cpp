@@ -204,6 +204,60 @@ TEST_F(Invoicing, AStopLeavesTheWorkBeforeItDoneAndTheDocumentsCorrect)
     EXPECT_TRUE(isChecked(openWindow(), "cbAsQuote"));
 }
 
+// Another workstation bills sessions that this one still lists, at the same minute or later.
+TEST_F(Invoicing, ASessionBilledOnAnotherWorkstationMeanwhileIsLeftOut)
+{
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ?", {baker});
+    for (const auto& [elsewhere, told] :
+         {std::pair{QList<int>{1},
+                    "1 sessie was intussen op een andere werkplek gefactureerd en is "
+                    "overgeslagen."},
+          {{4, 5},
+           "2 sessies waren intussen op een andere werkplek gefactureerd en zijn "
+           "overgeslagen."}}) {
+        db().execute("delete from DOCLINE");
+        timeDb().execute("delete from BOOKS_LOG");
+        for (int session = 0; session < 3; ++session)
+            addSession(bakery, returns, 30, 60 * session);
+        QWidget& form = openWindow();
+        for (const int id : elsewhere) {
+            timeDb().execute("update BOOKS_LOG set BBILLED = 1, WDOCID = 99 where WLOGID = ?",
+                             {id});
+        }
+        user.reads(told);
+        click(form, "BitBtn2");
+        EXPECT_EQ(lines().size(), 3 - elsewhere.size());
+        EXPECT_EQ(times("select count(*) from BOOKS_LOG where WDOCID = 99"),
+                  QStringList{QString::number(elsewhere.size())});
+        EXPECT_EQ(
+            times("select count(*) from BOOKS_LOG where BBILLED = 1"),
+            QStringList{QString::number(times("select count(*) from BOOKS_LOG").front().toInt())});
+        form.close();
+        closeWindow();
+    }
+}
+
+// A session that the other workstation is billing right now waits for it, and is then left out.
+TEST_F(Invoicing, ASessionThatAnotherWorkstationIsBillingIsNotBilledTwice)
+{
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ?", {baker});
+    addSession(bakery, returns, 30);
+    QWidget& form = openWindow();
+    {
+        Transaction billing(timeDb());
+        timeDb().execute("update BOOKS_LOG set BBILLED = 1, WDOCID = 99 where WLOGID = 1");
+        user.reads(
+            "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        click(form, "BitBtn2");
+        billing.commit();
+    }
+    EXPECT_TRUE(lines().isEmpty());
+    user.reads("1 sessie was intussen op een andere werkplek gefactureerd en is overgeslagen.");
+    click(form, "BitBtn2");
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(times("select BBILLED, WDOCID from BOOKS_LOG"), QStringList{"1|99"});
+}
+
 TEST_F(Invoicing, ConsolidatingGivesTheFirstSessionTheLengthOfTheRest)
 {
     user.clock = QDateTime({2024, 3, 7}, {10, 0});

@@ -83,6 +83,27 @@ TEST_F(TimeRegistration, LogsASessionInEachClientAdministration)
     EXPECT_EQ(times("select count(*) from BOOKS_ENTRY"), QStringList{"2"});
 }
 
+// Two workstations open a new client at the same moment: the one that comes second waits for the
+// row that the first is making, and logs its sessions in that row.
+TEST_F(TimeRegistration, TwoFirstOpensOfAClientMakeOneRow)
+{
+    const QString identity = link->ConnectionItem().database.toUpper();
+    {
+        Transaction making(timeDb());
+        timeDb().insert("BOOKS_ENTRY",
+                        {{"WBOOKSID", 77}, {"SBOOKSNAME", identity}, {"SNAME", "Proef & Zoon"}});
+        EXPECT_EQ(errorOf([&] { openWindow(); }),
+                  "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        closeWindow();
+        making.commit();
+    }
+    openWindow();
+    user.sleep(minutes(20));
+    closeWindow();
+    EXPECT_EQ(times("select WBOOKSID from BOOKS_ENTRY"), QStringList{"77"});
+    EXPECT_EQ(times("select distinct WBOOKID from BOOKS_LOG"), QStringList{"77"});
+}
+
 TEST_F(TimeRegistration, ShowingAClosedWindowAgainStartsANewSession)
 {
     addActivity("Aangifte");

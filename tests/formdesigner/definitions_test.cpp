@@ -193,6 +193,31 @@ TEST_F(Definitions, DeletingADefinitionLeavesEverythingOrNothing)
     EXPECT_TRUE(db().tableExists("XOTHER"));
 }
 
+// Another workstation shows the form's table in its screens.
+TEST_F(Definitions, AFormWhoseTableIsInUseElsewhereStaysAndTheUserIsToldWhy)
+{
+    defineContacts();
+    auto otherWorkstation =
+        std::make_unique<Connection>(DatabaseAddress{.database = folder.filePath("books.fdb")});
+    otherWorkstation->query("select * from XCONTACT");
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        clickCell(window, "DBGrid1", 0);
+        user.answers("Delete ? This wil delete your data!", ModalResult::Yes);
+        user.reads("Het formulier CONTACT is niet verwijderd: de tabel XCONTACT is op een andere "
+                   "werkplek in gebruik; probeer het opnieuw wanneer die hem niet meer gebruikt.");
+        const auto start = std::chrono::steady_clock::now();
+        click(window, "BDeleteForm");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(rowsOf(window, "DBGrid1"), QStringList{"CONTACT"});
+        otherWorkstation.reset();
+        user.answers("Delete ? This wil delete your data!", ModalResult::Yes);
+        click(window, "BDeleteForm");
+        EXPECT_TRUE(rowsOf(window, "DBGrid1").isEmpty());
+    });
+    TDesignQuilmars().showModal();
+    EXPECT_FALSE(db().tableExists("XCONTACT"));
+}
+
 TEST_F(Definitions, ExportAndImportPostAPendingEditAndSayWhenThereIsNothing)
 {
     const QString file = folder.filePath("contact.kzodata");

@@ -134,6 +134,69 @@ TEST_F(Database, TablesInUseCanBeAlteredAndDropped)
     EXPECT_TRUE(connection.columnExists("item", "Name"));
 }
 
+// Another workstation holds a row, or a table: the user hears so within seconds, in Dutch.
+TEST_F(Database, WhatAnotherAttachmentHoldsIsNamedWithinSeconds)
+{
+    add(1, "a");
+    Connection other{{.database = folder.filePath("één.fdb")}};
+    const QString inUse =
+        "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.";
+    const auto timed = [](const std::function<void()>& action) {
+        const auto start = std::chrono::steady_clock::now();
+        const QString error = errorOf(action);
+        return std::pair{error, std::chrono::steady_clock::now() - start};
+    };
+    {
+        Transaction holding(other);
+        other.execute("update ITEM set NAME = 'b' where ID = 1");
+        for (const char* sql : {"update ITEM set NAME = 'c' where ID = 1",
+                                "select NAME from ITEM where ID = 1 with lock"}) {
+            const auto [error, waited] = timed([&] {
+                Transaction transaction(connection);
+                QString(sql).startsWith("update") ? void(connection.execute(sql))
+                                                  : void(connection.query(sql));
+                transaction.commit();
+            });
+            EXPECT_EQ(error, inUse) << sql;
+            EXPECT_GE(waited, std::chrono::seconds(2)) << sql;
+            EXPECT_LT(waited, std::chrono::seconds(5)) << sql;
+        }
+        // What this attachment wrote is still there to be saved again.
+        EXPECT_EQ(names(), "a");
+        holding.commit();
+    }
+    EXPECT_EQ(names(), "b");
+
+    other.queryValue("select count(*) from PART");
+    const auto [error, waited] = timed([&] { connection.execute("drop table PART"); });
+    EXPECT_EQ(error, "De tabel PART is op een andere werkplek in gebruik; probeer het opnieuw "
+                     "wanneer die hem niet meer gebruikt.");
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_TRUE(connection.tableExists("PART"));
+}
+
+// What must be made once, such as a row that no key keeps single, is made with its table held.
+TEST_F(Database, ATableHeldByAnotherAttachmentWaitsForIt)
+{
+    Connection other{{.database = folder.filePath("één.fdb")}};
+    {
+        Transaction holding(other, "ITEM");
+        other.insert("ITEM", {{"ID", 1}, {"NAME", "a"}});
+        EXPECT_EQ(errorOf([&] { Transaction(connection, "item").commit(); }),
+                  "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        EXPECT_EQ(errorOf([&] { add(2, "b"); }),
+                  "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        EXPECT_EQ(names(), "");
+        holding.commit();
+    }
+    Transaction holding(connection, "ITEM");
+    EXPECT_EQ(names(), "a");
+    add(2, "b");
+    EXPECT_THAT(errorOf([&] { Transaction(connection, "ITEM").commit(); }), HasText("hele"));
+    holding.commit();
+    EXPECT_EQ(names(), "a,b");
+}
+
 TEST_F(Database, AScriptStopsOrGoesOnAfterAnError)
 {
     connection.setMacro("table", "ITEM");

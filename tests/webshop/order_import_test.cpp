@@ -164,6 +164,30 @@ TEST_F(OrderImportTest, AFailingOrderLeavesNothingOfItselfBehind)
     EXPECT_EQ(select("select SEMAIL from DEBTOR"), QStringList{"jan@voorbeeld.nl"});
 }
 
+// Another workstation imports the same order at the same moment: this one waits for it, and then
+// finds the order there.
+TEST_F(OrderImportTest, AnOrderThatAnotherWorkstationIsImportingIsNotImportedTwice)
+{
+    Connection otherWorkstation{{.database = folder.filePath("books.fdb")}};
+    const QString order = documentOf({TestOrder{}});
+    {
+        Transaction importing(otherWorkstation);
+        otherWorkstation.insert(
+            "DOCHEAD",
+            {{"WDOCID", 90}, {"WTYPEID", 14}, {"SDOCNO", "W10000"}, {"SEXTERNALID", "W_10000001"}});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorOf([&] { import(order); }),
+                  "De bestelling W_10000001 wordt op een andere werkplek ingelezen of gewijzigd; "
+                  "probeer het zo opnieuw.");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        importing.commit();
+    }
+    import(order);
+    EXPECT_TRUE(log.lines.contains("W10000 Bestaat al als factuur of offerte!"));
+    EXPECT_EQ(select("select WDOCID from DOCHEAD where SEXTERNALID = 'W_10000001'"),
+              QStringList{"90"});
+}
+
 TEST_F(OrderImportTest, KeepsTheOrderNumberAndMomentAsTheShopWroteThem)
 {
     TestOrder order{.number = " W_20001 ", .dateTime = "2024-03-05 10:11:12"};

@@ -11,7 +11,8 @@ using Firebird::IAttachment;
 using Firebird::ITransaction;
 using Firebird::IXpbBuilder;
 
-constexpr unsigned char lockWaitSeconds = 10;
+// What another workstation holds is told after this wait, which outlasts an ordinary save there.
+constexpr unsigned char lockWaitSeconds = 3;
 constexpr int connectSeconds = 15;
 constexpr int pageSize = 16384;
 
@@ -98,10 +99,10 @@ IAttachment& Attachment::handle()
     return *handle_;
 }
 
-Handle<ITransaction> Attachment::start(std::initializer_list<unsigned char> options)
+Handle<ITransaction> Attachment::start(const std::vector<unsigned char>& options)
 {
     return Handle<ITransaction>(
-        handle().startTransaction(status(), unsigned(options.size()), options.begin()));
+        handle().startTransaction(status(), unsigned(options.size()), options.data()));
 }
 
 ITransaction* Attachment::transaction()
@@ -126,13 +127,29 @@ QString Attachment::savepoint() const
     return "savepoint LEVEL_" + QString::number(depth_);
 }
 
-void Attachment::begin()
+void Attachment::begin(const QString& protectedTable)
 {
     if (depth_ == 0) {
-        writing_ =
-            start({isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                   isc_tpb_wait, isc_tpb_lock_timeout, 1, lockWaitSeconds});
+        std::vector<unsigned char> options{isc_tpb_version3,
+                                           isc_tpb_write,
+                                           isc_tpb_read_committed,
+                                           isc_tpb_rec_version,
+                                           isc_tpb_wait,
+                                           isc_tpb_lock_timeout,
+                                           1,
+                                           lockWaitSeconds};
+        if (!protectedTable.isEmpty()) {
+            const QByteArray name = protectedTable.toUpper().toUtf8();
+            options.push_back(isc_tpb_lock_write);
+            options.push_back(static_cast<unsigned char>(name.size()));
+            options.insert(options.end(), name.begin(), name.end());
+            options.push_back(isc_tpb_protected);
+        }
+        writing_ = start(options);
     } else {
+        if (!protectedTable.isEmpty())
+            throw DatabaseError(
+                "Een tabel kan alleen voor een hele transactie worden vastgehouden.");
         execute(savepoint());
     }
     ++depth_;

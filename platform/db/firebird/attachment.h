@@ -4,6 +4,7 @@
 #include "platform/db/firebird/client.h"
 
 #include <set>
+#include <vector>
 
 namespace kzo::firebird {
 
@@ -31,8 +32,9 @@ public:
     Firebird::ITransaction* transaction();
     bool isWriting() const { return depth_ > 0; }
 
-    // These nest: the inner levels are savepoints.
-    void begin();
+    // These nest: the inner levels are savepoints. The outer level may keep every other attachment
+    // from writing to one table until it ends.
+    void begin(const QString& protectedTable = {});
     void commit();
     void rollBack() noexcept;
 
@@ -42,7 +44,7 @@ public:
     void remove(Prepared* statement) { statements_.erase(statement); }
 
 private:
-    Handle<Firebird::ITransaction> start(std::initializer_list<unsigned char> options);
+    Handle<Firebird::ITransaction> start(const std::vector<unsigned char>& options);
     void execute(const QString& sql);
     QString savepoint() const;
     void releaseTables() noexcept;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -31,6 +32,24 @@ QList<long> codesOf(const intptr_t* errors)
             codes.append(errors[1]);
     }
     return codes;
+}
+
+// What another attachment holds, as the user must hear it; empty for any other error.
+QString inUseElsewhere(const QList<long>& codes, const QString& message)
+{
+    static const QRegularExpression table(R"name(object TABLE "([^"]+)" is in use)name");
+    if (codes.contains(isc_obj_in_use)) {
+        const QRegularExpressionMatch name = table.match(message);
+        return "De tabel " + (name.hasMatch() ? name.captured(1) : QString("die u wijzigt"))
+               + " is op een andere werkplek in gebruik; probeer het opnieuw wanneer die hem niet "
+                 "meer gebruikt.";
+    }
+    for (const long conflict :
+         {isc_lock_conflict, isc_lock_timeout, isc_deadlock, isc_update_conflict}) {
+        if (codes.contains(conflict))
+            return "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.";
+    }
+    return {};
 }
 
 } // namespace
@@ -67,7 +86,8 @@ void Status::checkException(Status* status)
             break;
         }
     }
-    throw DatabaseError(message, codes);
+    const QString inUse = inUseElsewhere(codes, message);
+    throw DatabaseError(inUse.isEmpty() ? message : inUse, codes, !inUse.isEmpty());
 }
 
 } // namespace kzo::firebird
