@@ -372,3 +372,48 @@ TEST_F(ExtraFieldsPage, ARefusedSaveKeepsEverythingThatWasToBeStoredOnThePages)
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+// A date field on a column that holds a moment shows only the day: the hour stays as stored, also
+// the one that the clock skips in spring, whether the day is left alone or changed.
+TEST_F(ExtraFieldsPage, ADateFieldKeepsTheStoredHourOfItsMoment)
+{
+    const ScopedLocale dutch("nl_NL");
+    defineForm("VISIT", "STOCK", "XVISIT", "WSTOCKID", false,
+               {{.id = 200,
+                 .SColumnOrigen = "DSEEN",
+                 .WControlX = 10,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20,
+                 .SControlType = "D"},
+                {.id = 201,
+                 .SColumnOrigen = "SNOTE",
+                 .WControlX = 120,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20,
+                 .SControlType = "S",
+                 .WLength = 20}},
+               {"timestamp", "varchar(20)"});
+    db().execute("insert into XVISIT (WSTOCKID, DSEEN, SNOTE) values (8, '2024-03-31 02:30', 'a')");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToStockPlugin");
+    page->widget().setParent(&screen);
+    screen.show();
+    for (const auto& [day, note, stored] : {std::tuple{"", "b", "2024-03-31 02:30:00.000|b"},
+                                            {"1-4-2024", "c", "2024-04-01 02:30:00.000|c"}}) {
+        page->send("EDIT=8");
+        if (!QString(day).isEmpty())
+            type(screen, "DSEEN", day);
+        type(screen, "SNOTE", note);
+        page->send("POST=8");
+        EXPECT_EQ(select("select DSEEN, SNOTE from XVISIT"), QStringList{stored}) << note;
+    }
+}
+
+} // namespace
+} // namespace kzo::formdesigner
