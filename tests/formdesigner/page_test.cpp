@@ -417,3 +417,38 @@ TEST_F(ExtraFieldsPage, ADateFieldKeepsTheStoredHourOfItsMoment)
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+// In a window of its own the page saves before it closes: a refused save leaves the window open
+// with what was typed, and leaving it then asks first.
+TEST_F(ExtraFieldsPage, ARefusedSaveInItsOwnWindowKeepsTheWindowAndWhatWasTyped)
+{
+    const int debtor = addDebtor("Jansen");
+    db().execute("alter table XCONTACT drop SCONTACT");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToDebCredPlugin", "DEBTOR");
+    page->widget().setParent(&screen);
+    user.inWindow("Extra velden", [&](QDialog& window) {
+        type(window, "SCONTACT", "Weg");
+        type(window, "FCREDIT", "300");
+        user.reads("Het veld SCONTACT van formulier CONTACT heeft geen kolom in tabel XCONTACT.");
+        click(window, "btnok");
+        ASSERT_TRUE(window.isVisible());
+        user.answers("Wilt u sluiten zonder de wijzigingen op te slaan?", ModalResult::No);
+        click(window, "btncancel");
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_EQ(textOf(window, "FCREDIT"), "300");
+        type(window, "SCONTACT", "");
+        click(window, "btnok");
+        EXPECT_FALSE(window.isVisible());
+    });
+    page->send("CONTEXT=" + QString::number(debtor));
+    EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
+              QStringList{"300"});
+}
+
+} // namespace
+} // namespace kzo::formdesigner
