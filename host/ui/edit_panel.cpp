@@ -172,14 +172,17 @@ void TEditFormItem::keepShownRow()
             continue;
         const QString column = fields_[index].columnName();
         Value shown = surface_->controls()[index].editor.value();
-        // A control shows what it can of a stored value, a date field only the day of a moment:
-        // what the user left alone stays as stored, and a day typed over a moment keeps its hour.
+        // A control shows what it can of a stored value, a date field only the day of a moment and
+        // a time field only its hour: what the user left alone stays as stored, and a day or an
+        // hour typed over a moment keeps the other part.
         const auto stored = row.stored.find(column);
         if (stored != row.stored.end()) {
             if (row.asShown.contains(column) && shown == row.asShown[column])
                 shown = *stored;
             else if (stored->holds<Value::Timestamp>() && shown.holds<QDate>())
                 shown = Value::Timestamp{shown.toDate(), stored->toTime()};
+            else if (stored->holds<Value::Timestamp>() && shown.holds<QTime>())
+                shown = Value::Timestamp{stored->toDate(), shown.toTime()};
         }
         row.values[column] = shown;
     }

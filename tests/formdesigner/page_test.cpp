@@ -376,9 +376,10 @@ TEST_F(ExtraFieldsPage, ARefusedSaveKeepsEverythingThatWasToBeStoredOnThePages)
 namespace kzo::formdesigner {
 namespace {
 
-// A date field on a column that holds a moment shows only the day: the hour stays as stored, also
-// the one that the clock skips in spring, whether the day is left alone or changed.
-TEST_F(ExtraFieldsPage, ADateFieldKeepsTheStoredHourOfItsMoment)
+// A date field on a column that holds a moment shows only the day, a time field only the hour: the
+// other part stays as stored, also in the hours of the clock's changes, whether the shown part is
+// left alone or changed.
+TEST_F(ExtraFieldsPage, ADateOrTimeFieldKeepsTheOtherPartOfItsMoment)
 {
     const ScopedLocale dutch("nl_NL");
     defineForm("VISIT", "STOCK", "XVISIT", "WSTOCKID", false,
@@ -396,22 +397,33 @@ TEST_F(ExtraFieldsPage, ADateFieldKeepsTheStoredHourOfItsMoment)
                  .WControlWidth = 100,
                  .WControlHeigth = 20,
                  .SControlType = "S",
-                 .WLength = 20}},
-               {"timestamp", "varchar(20)"});
-    db().execute("insert into XVISIT (WSTOCKID, DSEEN, SNOTE) values (8, '2024-03-31 02:30', 'a')");
+                 .WLength = 20},
+                {.id = 202,
+                 .SColumnOrigen = "TLEFT",
+                 .WControlX = 230,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20,
+                 .SControlType = "T"}},
+               {"timestamp", "varchar(20)", "timestamp"});
+    db().execute("insert into XVISIT (WSTOCKID, DSEEN, SNOTE, TLEFT) values (8, '2024-03-31 02:30',"
+                 " 'a', '2024-10-27 02:30')");
     PluginLibrary plugin = loadPlugin("Quilmars");
     QWidget screen;
     const auto page = plugin.createPage("KZOAddEditItemToStockPlugin");
     page->widget().setParent(&screen);
     screen.show();
-    for (const auto& [day, note, stored] : {std::tuple{"", "b", "2024-03-31 02:30:00.000|b"},
-                                            {"1-4-2024", "c", "2024-04-01 02:30:00.000|c"}}) {
+    for (const auto& [day, hour, note, stored] :
+         {std::tuple{"", "", "b", "2024-03-31 02:30:00.000|b|2024-10-27 02:30:00.000"},
+          {"1-4-2024", "03:15", "c", "2024-04-01 02:30:00.000|c|2024-10-27 03:15:00.000"}}) {
         page->send("EDIT=8");
         if (!QString(day).isEmpty())
             type(screen, "DSEEN", day);
+        if (!QString(hour).isEmpty())
+            type(screen, "TLEFT", hour);
         type(screen, "SNOTE", note);
         page->send("POST=8");
-        EXPECT_EQ(select("select DSEEN, SNOTE from XVISIT"), QStringList{stored}) << note;
+        EXPECT_EQ(select("select DSEEN, SNOTE, TLEFT from XVISIT"), QStringList{stored}) << note;
     }
 }
 
