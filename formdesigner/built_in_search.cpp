@@ -8,8 +8,10 @@ void seedStockEntrySearch() noexcept
 {
     try {
         TDMQXCoreLink& link = coreLink();
+        // Type names are one in any case and with blanks around them: a user's "StockEntry"
+        // leaves no room for this one.
         if (!link.OpenSqlReturnFirstColumn("Select * from  KZO_SEARCH_FIELDS where SCOLUMNORIGEN ="
-                                           " 'SQL' and SFormname = 'STOCKENTRY'")
+                                           " 'SQL' and upper(trim(SFormname)) = 'STOCKENTRY'")
                  .isNull())
             return;
         link.ExecSql(

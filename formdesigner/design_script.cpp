@@ -39,6 +39,8 @@ QString typeLine(const QString& table, const QString& column, int typeIndex)
 
 } // namespace
 
+// The highest id is taken before the zero stands in for none: an administration without texts of
+// its own has no row to give a maximum, and a null id would refuse the whole script there.
 QString captionStatement(int textId)
 {
     return "INSERT INTO FREETRANSLATE (WTRNID, SDESCRIPTION) VALUES ( (select coalesce(max(WTRNID),0)"

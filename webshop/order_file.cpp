@@ -89,12 +89,12 @@ OrderEntry readOrder(pugi::xml_node mail, QDate today)
         return MissingCustomer{};
     const pugi::xml_node addresses = customer.first_child();
     if (!addresses || addresses.type() != pugi::node_element)
-        return SkippedOrder{"Adr tag missing!"};
+        return SkippedOrder{"Adr tag missing!", true};
     if (!addresses.first_child())
         throw Error("Bill adr missing!");
     const pugi::xml_node billing = child(addresses, "billing");
     if (!billing)
-        return SkippedOrder{"Billing tag missing!"};
+        return SkippedOrder{"Billing tag missing!", true};
     const pugi::xml_node session = child(mail, "session");
     if (!session)
         throw Error("Session node missing!");

@@ -32,9 +32,11 @@ struct Order {
     std::optional<QString> state;
 };
 
-// An order that is left out, with the reason to log.
+// An order that is left out, with the reason: a mail without its addresses is told to the user
+// at once, the rest goes to the log.
 struct SkippedOrder {
     QString message;
+    bool isTold = false;
 };
 // A mail without "customer": the run ends quietly after logging the block.
 struct MissingCustomer {};

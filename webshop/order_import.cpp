@@ -45,7 +45,10 @@ std::optional<QDateTime> OrderImport::run(const QString& text, QDateTime syncPoi
                 return std::nullopt;
             }
             if (const auto* skipped = std::get_if<SkippedOrder>(&entry)) {
-                log_.add(skipped->message);
+                if (skipped->isTold)
+                    desktop().tell(skipped->message);
+                else
+                    log_.add(skipped->message);
                 continue;
             }
             const Order& order = std::get<Order>(entry);

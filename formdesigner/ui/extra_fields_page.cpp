@@ -99,13 +99,23 @@ void TFQuilmar::HandelMessage(const RecordEvent& event)
         editInWindow(event);
 }
 
-// The host asks for the record to be edited in a window of the page's own.
+// The host asks for the record to be edited in a window of the page's own. The rows are saved
+// before the window closes: a refused save keeps it open with what was typed, and leaving it
+// then asks first, as the record screen does.
 void TFQuilmar::editInWindow(const RecordEvent& event)
 {
     WLinkID = event.number("CONTEXT");
     AEditForm->Forms().Load(WLinkID);
-    if (showModal(AEditForm->keyText()) == ModalResult::Ok)
+    bool isRefused = false;
+    showModal(AEditForm->keyText(), [&](ModalResult result) {
+        if (result != ModalResult::Ok)
+            return !isRefused
+                   || desktop().confirm("Wilt u sluiten zonder de wijzigingen op te slaan?");
+        isRefused = true;
         HandelMessage(RecordEvent("POST=" + event.value("CONTEXT")));
+        isRefused = false;
+        return true;
+    });
 }
 
 } // namespace kzo::formdesigner

@@ -287,6 +287,7 @@ void TDesignQuilmars::ObjectToGui()
     if (const qsizetype index = columnTypes.indexOf(typeName); index >= 0)
         cbFieldType->setCurrentIndex(int(index));
     if (typeName == "FLOAT") {
+        // Of this table's column: one of the same name elsewhere may have another scale.
         const Value scale = hostConnection().queryValue(
             "SELECT b.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS a join RDB$FIELDS b on"
             " (a.RDB$FIELD_SOURCE = b.RDB$FIELD_NAME ) where a.RDB$FIELD_NAME = ? and"

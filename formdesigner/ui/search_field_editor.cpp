@@ -123,7 +123,10 @@ QWidget* TDesignSearch::makeDetailPage()
 
 void TDesignSearch::newPanel()
 {
+    // A new panel has no field chosen: the details of the last one would show a place that is
+    // not stored.
     clearSelection();
+    Pinspector->hide();
     delete std::exchange(aSearchPanel, nullptr);
     aSearchPanel = new TSearchPanel;
     aSearchPanel->setFixedSize(scrollRange);

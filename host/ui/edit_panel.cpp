@@ -152,6 +152,7 @@ void TEditFormItem::Load(int id)
                 if (stored.columns().contains(column))
                     row.values[column] = stored[column];
             }
+            row.stored = row.values;
             rows_.append(row);
         }
     }
@@ -165,10 +166,25 @@ void TEditFormItem::keepShownRow()
 {
     if (shown_ < 0 || shown_ >= rows_.size())
         return;
+    FormRow& row = rows_[shown_];
     for (int index = 0; index < fields_.size(); ++index) {
-        if (!fields_[index].Delete)
-            rows_[shown_].values[fields_[index].columnName()] =
-                surface_->controls()[index].editor.value();
+        if (fields_[index].Delete)
+            continue;
+        const QString column = fields_[index].columnName();
+        Value shown = surface_->controls()[index].editor.value();
+        // A control shows what it can of a stored value, a date field only the day of a moment and
+        // a time field only its hour: what the user left alone stays as stored, and a day or an
+        // hour typed over a moment keeps the other part.
+        const auto stored = row.stored.find(column);
+        if (stored != row.stored.end()) {
+            if (row.asShown.contains(column) && shown == row.asShown[column])
+                shown = *stored;
+            else if (stored->holds<Value::Timestamp>() && shown.holds<QDate>())
+                shown = Value::Timestamp{shown.toDate(), stored->toTime()};
+            else if (stored->holds<Value::Timestamp>() && shown.holds<QTime>())
+                shown = Value::Timestamp{stored->toDate(), shown.toTime()};
+        }
+        row.values[column] = shown;
     }
     if (rowList_)
         rowList_->item(shown_)->setText(rowCaption(rows_[shown_]));

@@ -55,6 +55,7 @@ private:
     struct FormRow {
         Value key; // null for a row that is not stored yet
         QMap<QString, Value> values;
+        QMap<QString, Value> stored;  // what was read of a stored row
         QMap<QString, Value> asShown; // what the controls gave when the row was first shown
     };
 

@@ -2,6 +2,7 @@
 
 #include "host/routines/registry_routines.h"
 #include "platform/ui/form.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/layouts.h"
 
 #include <QEvent>
@@ -36,6 +37,32 @@ private:
     QWidget placeholder_;
 };
 
+// The window of a page, which asks before it closes.
+class PageWindow : public Form {
+public:
+    PageWindow(const QString& name, const QString& caption, QWidget* parent,
+               std::function<bool(ModalResult)> mayClose)
+        : Form(name, caption, parent), mayClose_(std::move(mayClose))
+    {
+    }
+
+    void done(int result) override
+    {
+        bool closes = !mayClose_;
+        if (mayClose_) {
+            runGuarded([&] {
+                closes =
+                    mayClose_(result == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel);
+            });
+        }
+        if (closes)
+            Form::done(result);
+    }
+
+private:
+    std::function<bool(ModalResult)> mayClose_;
+};
+
 } // namespace
 
 Page::Page(const QString& name, const QString& caption)
@@ -44,9 +71,9 @@ Page::Page(const QString& name, const QString& caption)
     setWindowTitle(caption);
 }
 
-ModalResult Page::showModal(const QString& positionKey)
+ModalResult Page::showModal(const QString& positionKey, std::function<bool(ModalResult)> mayClose)
 {
-    Form frame(objectName() + "Window", windowTitle(), parentWidget());
+    PageWindow frame(objectName() + "Window", windowTitle(), parentWidget(), std::move(mayClose));
     const Absence absence(*this);
     frame_ = &frame;
     const QScopeGuard leaveFrame([this] { frame_ = nullptr; });

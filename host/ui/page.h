@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace kzo {
 
 class Page : public QWidget {
@@ -16,8 +18,10 @@ public:
     virtual void HandelMessage(const RecordEvent& event) = 0;
 
     // An embedded page is lifted out of its screen and put back afterwards. With a key, the
-    // window's position is remembered under it.
-    ModalResult showModal(const QString& positionKey = {});
+    // window's position is remembered under it. The window closes only when mayClose, asked with
+    // the result on every way of closing, says so; an error it raises is shown and keeps it open.
+    ModalResult showModal(const QString& positionKey = {},
+                          std::function<bool(ModalResult)> mayClose = {});
 
 protected:
     void setButtonBar(QWidget* bar);

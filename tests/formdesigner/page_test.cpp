@@ -372,3 +372,95 @@ TEST_F(ExtraFieldsPage, ARefusedSaveKeepsEverythingThatWasToBeStoredOnThePages)
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+// A date field on a column that holds a moment shows only the day, a time field only the hour: the
+// other part stays as stored, also in the hours of the clock's changes, whether the shown part is
+// left alone or changed.
+TEST_F(ExtraFieldsPage, ADateOrTimeFieldKeepsTheOtherPartOfItsMoment)
+{
+    const ScopedLocale dutch("nl_NL");
+    defineForm("VISIT", "STOCK", "XVISIT", "WSTOCKID", false,
+               {{.id = 200,
+                 .SColumnOrigen = "DSEEN",
+                 .WControlX = 10,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20,
+                 .SControlType = "D"},
+                {.id = 201,
+                 .SColumnOrigen = "SNOTE",
+                 .WControlX = 120,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20,
+                 .SControlType = "S",
+                 .WLength = 20},
+                {.id = 202,
+                 .SColumnOrigen = "TLEFT",
+                 .WControlX = 230,
+                 .WControly = 20,
+                 .WControlWidth = 100,
+                 .WControlHeigth = 20,
+                 .SControlType = "T"}},
+               {"timestamp", "varchar(20)", "timestamp"});
+    db().execute("insert into XVISIT (WSTOCKID, DSEEN, SNOTE, TLEFT) values (8, '2024-03-31 02:30',"
+                 " 'a', '2024-10-27 02:30')");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToStockPlugin");
+    page->widget().setParent(&screen);
+    screen.show();
+    for (const auto& [day, hour, note, stored] :
+         {std::tuple{"", "", "b", "2024-03-31 02:30:00.000|b|2024-10-27 02:30:00.000"},
+          {"1-4-2024", "03:15", "c", "2024-04-01 02:30:00.000|c|2024-10-27 03:15:00.000"}}) {
+        page->send("EDIT=8");
+        if (!QString(day).isEmpty())
+            type(screen, "DSEEN", day);
+        if (!QString(hour).isEmpty())
+            type(screen, "TLEFT", hour);
+        type(screen, "SNOTE", note);
+        page->send("POST=8");
+        EXPECT_EQ(select("select DSEEN, SNOTE, TLEFT from XVISIT"), QStringList{stored}) << note;
+    }
+}
+
+} // namespace
+} // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+// In a window of its own the page saves before it closes: a refused save leaves the window open
+// with what was typed, and leaving it then asks first.
+TEST_F(ExtraFieldsPage, ARefusedSaveInItsOwnWindowKeepsTheWindowAndWhatWasTyped)
+{
+    const int debtor = addDebtor("Jansen");
+    db().execute("alter table XCONTACT drop SCONTACT");
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    const auto page = plugin.createPage("KZOAddEditItemToDebCredPlugin", "DEBTOR");
+    page->widget().setParent(&screen);
+    user.inWindow("Extra velden", [&](QDialog& window) {
+        type(window, "SCONTACT", "Weg");
+        type(window, "FCREDIT", "300");
+        user.reads("Het veld SCONTACT van formulier CONTACT heeft geen kolom in tabel XCONTACT.");
+        click(window, "btnok");
+        ASSERT_TRUE(window.isVisible());
+        user.answers("Wilt u sluiten zonder de wijzigingen op te slaan?", ModalResult::No);
+        click(window, "btncancel");
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_EQ(textOf(window, "FCREDIT"), "300");
+        type(window, "SCONTACT", "");
+        click(window, "btnok");
+        EXPECT_FALSE(window.isVisible());
+    });
+    page->send("CONTEXT=" + QString::number(debtor));
+    EXPECT_EQ(select("select FCREDIT from XCONTACT where WACCOUNTID = ?", {debtor}),
+              QStringList{"300"});
+}
+
+} // namespace
+} // namespace kzo::formdesigner

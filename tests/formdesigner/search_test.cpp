@@ -173,3 +173,39 @@ TEST_F(SearchDesigner, CopiesTheInspectorsValuesAsANewFieldAndDeletesWithoutAQue
 
 } // namespace
 } // namespace kzo::formdesigner
+
+namespace kzo::formdesigner {
+namespace {
+
+TEST_F(SearchDesigner, AfterCancelTheDetailsShowNoDraggedPlace)
+{
+    defineSearch("ZOEK", debtorQuery,
+                 {{.SColumnOrigen = "a.SDESCRIPTION",
+                   .WControlX = 10,
+                   .WControly = 20,
+                   .WControlWidth = 100,
+                   .WControlHeigth = 20}});
+    user.inWindow("Zoekschermen ontwerpen", [&](QDialog& window) {
+        doubleClickCell(window, "DBGrid1", 0);
+        QTest::mouseClick(&control<QWidget>(window, "SDESCRIPTION"), Qt::LeftButton);
+        auto& middle = control<QWidget>(window, "BMiddle");
+        QTest::mousePress(&middle, Qt::LeftButton, {}, {5, 5});
+        QMouseEvent move(QEvent::MouseMove, QPointF(35, 45), middle.mapToGlobal(QPointF(35, 45)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&middle, &move);
+        QTest::mouseRelease(&middle, Qt::LeftButton, {}, {35, 45});
+        EXPECT_EQ(textOf(window, "ETop"), "60");
+        click(window, "BCancel");
+        // Back by the page's tab, as by the grid: no field is chosen, so no details show.
+        control<QTabWidget>(window, "PageControl1").setCurrentIndex(1);
+        EXPECT_TRUE(control<QWidget>(window, "Pinspector").isHidden());
+        QTest::mouseClick(&control<QWidget>(window, "SDESCRIPTION"), Qt::LeftButton);
+        for (const auto& [box, stored] : {std::pair{"ELeft", "10"}, {"ETop", "20"}})
+            EXPECT_EQ(textOf(window, box), stored) << box;
+        click(window, "BCancel");
+    });
+    TDesignSearch().showModal();
+}
+
+} // namespace
+} // namespace kzo::formdesigner

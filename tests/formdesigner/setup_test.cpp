@@ -34,6 +34,12 @@ TEST_F(SetupDialog, StoresTheSwitchAndAddsTheStockEntrySearchOnce)
     save("Uit");
     EXPECT_EQ(coreLink().ReadNwReportOp("USEQUILMARPLUGIN"), "False");
     EXPECT_TRUE(stockEntry().isEmpty());
+
+    // Nor is it added beside a type of that name in another case, which it could not stand by.
+    db().execute("delete from KZO_SEARCH_FIELDS");
+    defineSearch(" StockEntry", "select * from STOCK", {});
+    save("Aan");
+    EXPECT_EQ(select("select count(*) from KZO_SEARCH_FIELDS"), QStringList{"1"});
 }
 
 } // namespace

@@ -123,11 +123,13 @@ TEST_F(OrderImportTest, SkipsWhatItCannotPlaceAndFailsOnWhatItCannotRead)
     const QString noBilling = "<mail><c id=\"customer\"><a id=\"addresses\"><x id=\"y\"/></a></c>"
                               "</mail>";
     const QString noAddresses = "<mail><c id=\"customer\"></c></mail>";
+    // A mail without its addresses is told, one message each, while the run goes on.
+    user.reads("Billing tag missing!");
+    user.reads("Adr tag missing!");
     import(documentOf({unnumbered}) + noBilling + noAddresses);
     EXPECT_EQ(documents(), QStringList());
     EXPECT_THAT(log.lines.join("\n"), HasText("zonder ordernummer"));
-    EXPECT_TRUE(log.lines.contains("Billing tag missing!"));
-    EXPECT_TRUE(log.lines.contains("Adr tag missing!"));
+    EXPECT_FALSE(log.lines.contains("Billing tag missing!"));
 
     const std::pair<QString, QString> failures[] = {
         {"x<error>Shop dicht</error>", "Shop dicht"},
