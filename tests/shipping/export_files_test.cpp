@@ -160,6 +160,8 @@ TEST_F(ExportFiles, ACountryGoesByItsOwnCodeOrTheParcelIsRefused)
                     {"COUNTRIES_ID", TDataBaseRoutines::GetAddCountryId(name)});
     };
     addCountry("Zuid-Georgie en Zuidelijke Sandwicheilanden", "GS");
+    // The parcel holds this one up to and with the blank before "(VK)".
+    addCountry("Brits Territorium in de Indische Oceaan (VK)", "IO");
     addCountry("Kleine afgelegen eilanden van de Verenigde Staten", "UM");
     addCountry("Kleine afgelegen eilanden van de Verenigde Arabische Emiraten", "XU");
     map("NP", Carrier::Dpd, item);
@@ -173,6 +175,7 @@ TEST_F(ExportFiles, ACountryGoesByItsOwnCodeOrTheParcelIsRefused)
     for (const auto& [country, typed, sent, sentToDhl] : std::initializer_list<Case>{
              {"Zuid-Georgie en Zuidelijke Sandwicheilanden", false, "GS"},
              {"zuid-georgie en zuidelijke sandwicheilanden", true, "GS"},
+             {"Brits Territorium in de Indische Oceaan (VK)", false, "IO"},
              {"Zuid-Georgie en Zuid. Sandwicheilanden", true,
               "Het pakket is niet verzonden, want het land \"Zuid-Georgie en Zuid. "
               "Sandwicheilanden\" is niet bekend."},

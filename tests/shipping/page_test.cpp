@@ -465,6 +465,23 @@ TEST_F(ShipmentPage, AParcelThatACarrierHasAcceptedStaysSentWhenItCannotBeSaved)
     EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 5);
 }
 
+// A menu message frees its page at once: the user hears what it could not keep.
+TEST_F(ShipmentPage, AMenuMessageTellsOfASentDateThatItCouldNotStore)
+{
+    settings::parcelwareFolder.write(folder.path());
+    map("03085", Carrier::Parcelware, item);
+    invoice = addInvoice(customer);
+    db().execute("alter table PARCEL add constraint NO_PARCEL check (WDOCID < 0)");
+    user.reads("Het pakket van F000001 is verzonden, maar de verzenddatum kon niet worden "
+               "opgeslagen; verzend het niet opnieuw.");
+    const QString refused = errorOf([&] {
+        plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=3\r\nTYPEID=10").arg(invoice));
+    });
+    EXPECT_THAT(refused, HasText("verzend het niet opnieuw"));
+    EXPECT_THAT(user.messages.join(u'\n'), HasText("NO_PARCEL"));
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.csv"}).size(), 1);
+}
+
 TEST_F(ShipmentPage, CancelDropsChangesAndAStoredParcelStaysWithItsDocument)
 {
     QWidget& form = prepare("GLS01", Carrier::Gls);
