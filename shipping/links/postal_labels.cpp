@@ -294,10 +294,11 @@ PostalBooking postalBookingIn(const QString& answer)
     for (const QJsonValue error : document.array())
         addReasons(booking.errors, error.toObject(), true);
     const QJsonObject object = document.object();
-    booking.isConfirmedWithoutShipments =
-        object.contains("MergedLabels") && !object.contains("ResponseShipments");
+    const QJsonArray shipments = listOf(object["ResponseShipments"]);
+    // Also when the list is empty, or null.
+    booking.isConfirmedWithoutShipments = object.contains("MergedLabels") && shipments.isEmpty();
     addReasons(booking.errors, object);
-    for (const QJsonValue shipment : listOf(object["ResponseShipments"])) {
+    for (const QJsonValue shipment : shipments) {
         addReasons(booking.errors, shipment.toObject());
         const QString barcode = shipment["Barcode"].toString();
         if (barcode.trimmed().isEmpty())
