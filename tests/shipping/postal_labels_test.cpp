@@ -320,6 +320,23 @@ TEST_F(PostalLabels, AnAnswerWithoutShipmentsBooksTheBarcodesOfTheRequest)
     }
 }
 
+TEST_F(PostalLabels, AnAnswerWithoutShipmentsKeepsTheParcelSentFromTheMenuToo)
+{
+    carrier.onPost(labelPath, {.body = R"({"MergedLabels": [], "ResponseShipments": []})"});
+    type(openPage(addInvoice(customer)), "DBEdit19", "2");
+    ASSERT_EQ(post(), noError);
+    const QString error = errorOf([&] {
+        plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=%2\r\nTYPEID=10")
+                        .arg(invoice)
+                        .arg(customer));
+    });
+    EXPECT_THAT(error, HasText("aangemeld bij de vervoerder, met barcode 3S1, 3S2"));
+    EXPECT_EQ(registered(), (QStringList{"3S1", "3S2"}));
+    EXPECT_TRUE(isSent());
+    EXPECT_EQ(stored("BSENDPARCEL"), QString::number(int(Carrier::PostalLabels)));
+    EXPECT_EQ(carrier.requests(labelPath).size(), 1);
+}
+
 TEST_F(PostalLabels, ABarcodeThatCannotBeRegisteredIsNamed)
 {
     const QByteArray barcode = "3S" + QByteArray(58, 'A');
