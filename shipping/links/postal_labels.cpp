@@ -294,11 +294,8 @@ PostalBooking postalBookingIn(const QString& answer)
     for (const QJsonValue error : document.array())
         addReasons(booking.errors, error.toObject(), true);
     const QJsonObject object = document.object();
-    const QJsonArray shipments = listOf(object["ResponseShipments"]);
-    // Also when the list is empty, or null.
-    booking.isConfirmedWithoutShipments = object.contains("MergedLabels") && shipments.isEmpty();
     addReasons(booking.errors, object);
-    for (const QJsonValue shipment : shipments) {
+    for (const QJsonValue shipment : listOf(object["ResponseShipments"])) {
         addReasons(booking.errors, shipment.toObject());
         const QString barcode = shipment["Barcode"].toString();
         if (barcode.trimmed().isEmpty())
@@ -309,6 +306,8 @@ PostalBooking postalBookingIn(const QString& answer)
         if (labels.isEmpty())
             booking.unlabelled.append(barcode);
     }
+    // The list may be missing, empty or null, or name shipments without their barcodes.
+    booking.isConfirmedWithoutShipments = object.contains("MergedLabels") && !booking.isBooked();
     return booking;
 }
 

@@ -118,8 +118,6 @@ TEST_F(PostalLabels, AnAnswerWithoutALabelIsFiledAndClearsTheCarrier)
 {
     for (const auto& [answer, error] :
          {std::pair{PeerAnswer{.body = "Ongeldige postcode"}, "Ongeldige postcode"},
-          {{.body = R"({"MergedLabels": [], "ResponseShipments": [{"Labels": []}]})"},
-           "MergedLabels"},
           {{.status = 500}, "Error getting Label "},
           {{.body = R"({"MergedLabels": []})", .delivery = PeerAnswer::Delivery::CutShort},
            "Error getting Label "}}) {
@@ -299,7 +297,8 @@ TEST_F(PostalLabels, AnAnswerWithoutShipmentsBooksTheBarcodesOfTheRequest)
     int labelRequests = 0;
     for (const QByteArray body :
          {R"({"MergedLabels": []})", R"({"MergedLabels": [], "ResponseShipments": []})",
-          R"({"MergedLabels": [], "ResponseShipments": null})"}) {
+          R"({"MergedLabels": [], "ResponseShipments": null})",
+          R"({"MergedLabels": [], "ResponseShipments": [{"Labels": []}]})"}) {
         SCOPED_TRACE(body.toStdString());
         carrier.onPost(labelPath, {.body = body, .contentType = "application/json"});
         const QString first = QString::number(barcodes + 1);
