@@ -83,7 +83,6 @@ private:
         const QString number = parcel_.text("SHOUSNR");
         const QString addition = parcel_.text("SHOUSNREXTRA");
         const QString countryName = parcel_.text("SCOUNTRY");
-        const Country country = findCountry(countryName);
         FileRecord columns{{"Ref.nr geadresseerde", "1"},
                            {"Naam 1 geadresseerde", parcel_.text("SNAMEADRESS1")},
                            {"Naam 2 geadresseerde", parcel_.text("SNAMEADRESS2")},
@@ -95,9 +94,12 @@ private:
                               {"Huisnrtvgeadresseerde", addition},
                               {"postcode geadresseerde", parcel_.text("SPOSTALCODE")},
                               {"plaats geadresseerde", parcel_.text("SCITY")}};
-        columns +=
-            only(settings::exportCountryCodes.read(), {{"landcode2 geadresseerde", country.iso2},
-                                                       {"landcode3 geadresseerde", country.iso3}});
+        // Parcelware reads the country as it is written; only its codes need the host's countries.
+        if (settings::exportCountryCodes.read()) {
+            const Country country = findCountry(countryName);
+            columns += FileRecord{{"landcode2 geadresseerde", country.iso2},
+                                  {"landcode3 geadresseerde", country.iso3}};
+        }
         columns +=
             FileRecord{{"land geadresseerde", isDpd_ ? iso2OrDefault(countryName) : countryName},
                        {"telefoon geadresseerde", document_.telephone()},

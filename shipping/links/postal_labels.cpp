@@ -294,8 +294,6 @@ PostalBooking postalBookingIn(const QString& answer)
     for (const QJsonValue error : document.array())
         addReasons(booking.errors, error.toObject(), true);
     const QJsonObject object = document.object();
-    booking.isConfirmedWithoutShipments =
-        object.contains("MergedLabels") && !object.contains("ResponseShipments");
     addReasons(booking.errors, object);
     for (const QJsonValue shipment : listOf(object["ResponseShipments"])) {
         addReasons(booking.errors, shipment.toObject());
@@ -308,6 +306,8 @@ PostalBooking postalBookingIn(const QString& answer)
         if (labels.isEmpty())
             booking.unlabelled.append(barcode);
     }
+    // The list may be missing, empty or null, or name shipments without their barcodes.
+    booking.isConfirmedWithoutShipments = object.contains("MergedLabels") && !booking.isBooked();
     return booking;
 }
 

@@ -15,13 +15,14 @@ struct PostalBooking {
     QList<Label> labels;
     QStringList unlabelled; // barcodes of shipments that the carrier took without a label
     QStringList errors;     // the carrier's own reasons, of the answer and of its shipments
-    // A good answer, which holds "MergedLabels", that names no shipments at all.
+    // A good answer, which holds "MergedLabels", that names no shipment's barcode.
     bool isConfirmedWithoutShipments = false;
 
     bool isBooked() const { return !labels.isEmpty() || !unlabelled.isEmpty(); }
 };
 
-// Nothing is booked by an answer that is no JSON object or names no shipment's barcode.
+// The answer books nothing of its own when it is no JSON object or names no shipment's barcode;
+// a good one then confirms the barcodes of the request.
 PostalBooking postalBookingIn(const QString& answer);
 
 } // namespace kzo::shipping

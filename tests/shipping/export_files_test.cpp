@@ -87,6 +87,27 @@ TEST_F(ExportFiles, DpdGetsALinePerColloOfAForeignParcel)
     EXPECT_THAT(lines[0], HasText("naam3;Straat_huisnr_tv Afhalen;"));
 }
 
+// Parcelware takes the country as it is written; only the codes need the host to know it.
+TEST_F(ExportFiles, ParcelwareWritesAnUnknownCountryAsItStandsUnlessItsCodesAreAsked)
+{
+    for (const bool withCodes : {false, true}) {
+        settings::exportCountryCodes.write(withCodes);
+        QWidget& form = prepare("03085", Carrier::Parcelware);
+        type(form, "SCOUNTRY", "Holland");
+        const QString error = process();
+        if (withCodes) {
+            EXPECT_EQ(error, "Het pakket is niet verzonden, want het land \"Holland\" is niet "
+                             "bekend.");
+            EXPECT_FALSE(isSent());
+            continue;
+        }
+        EXPECT_EQ(error, noError);
+        EXPECT_THAT(splitLines(fromAnsi(file())).value(1), HasText(";Ede;Holland;+31 6-1;"));
+        EXPECT_TRUE(isSent());
+        QFile::remove(out.filePath("F000001.csv"));
+    }
+}
+
 TEST_F(ExportFiles, UpsWaitsForItsProgramToTakeTheOldFile)
 {
     prepare("UPW03", Carrier::UpsFile);

@@ -118,8 +118,6 @@ TEST_F(PostalLabels, AnAnswerWithoutALabelIsFiledAndClearsTheCarrier)
 {
     for (const auto& [answer, error] :
          {std::pair{PeerAnswer{.body = "Ongeldige postcode"}, "Ongeldige postcode"},
-          {{.body = R"({"MergedLabels": [], "ResponseShipments": [{"Labels": []}]})"},
-           "MergedLabels"},
           {{.status = 500}, "Error getting Label "},
           {{.body = R"({"MergedLabels": []})", .delivery = PeerAnswer::Delivery::CutShort},
            "Error getting Label "}}) {
@@ -296,19 +294,45 @@ TEST_F(PostalLabels, APartialBookingRegistersWhatWasBookedAndTellsWhatWasNot)
 // The request confirmed the barcodes that it carried: the parcel is booked, only without labels.
 TEST_F(PostalLabels, AnAnswerWithoutShipmentsBooksTheBarcodesOfTheRequest)
 {
-    carrier.onPost(labelPath,
-                   {.body = R"({"MergedLabels": []})", .contentType = "application/json"});
-    const QString error = send(2);
+    int labelRequests = 0;
+    for (const QByteArray body :
+         {R"({"MergedLabels": []})", R"({"MergedLabels": [], "ResponseShipments": []})",
+          R"({"MergedLabels": [], "ResponseShipments": null})",
+          R"({"MergedLabels": [], "ResponseShipments": [{"Labels": []}]})"}) {
+        SCOPED_TRACE(body.toStdString());
+        carrier.onPost(labelPath, {.body = body, .contentType = "application/json"});
+        const QString first = QString::number(barcodes + 1);
+        const QString second = QString::number(barcodes + 2);
+        const QString error = send(2);
+        EXPECT_THAT(error, HasText("aangemeld bij de vervoerder, met barcode 3S" + first + ", 3S"
+                                   + second));
+        EXPECT_THAT(error, HasText("geen label"));
+        EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, POSTALBARCODE").mid(barcodes - 2),
+                  (QStringList{"3S" + first + "|1234AB", "3S" + second + "|1234AB"}));
+        ASSERT_EQ(attachments().size(), 1);
+        EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
+        EXPECT_THAT(attachments()[0].content, HasText(body));
+        EXPECT_TRUE(isSent());
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), postalLabelService);
+        EXPECT_EQ(post(), noError);
+        EXPECT_EQ(carrier.requests(labelPath).size(), ++labelRequests);
+    }
+}
+
+TEST_F(PostalLabels, AnAnswerWithoutShipmentsKeepsTheParcelSentFromTheMenuToo)
+{
+    carrier.onPost(labelPath, {.body = R"({"MergedLabels": [], "ResponseShipments": []})"});
+    type(openPage(addInvoice(customer)), "DBEdit19", "2");
+    ASSERT_EQ(post(), noError);
+    const QString error = errorOf([&] {
+        plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=%2\r\nTYPEID=10")
+                        .arg(invoice)
+                        .arg(customer));
+    });
     EXPECT_THAT(error, HasText("aangemeld bij de vervoerder, met barcode 3S1, 3S2"));
-    EXPECT_THAT(error, HasText("geen label"));
-    EXPECT_EQ(registered("SSHIPMENT_IDENTCODE, POSTALBARCODE"),
-              (QStringList{"3S1|1234AB", "3S2|1234AB"}));
-    ASSERT_EQ(attachments().size(), 1);
-    EXPECT_THAT(attachments()[0].summary, HasText("ERROR||"));
-    EXPECT_THAT(attachments()[0].content, HasText(R"({"MergedLabels": []})"));
+    EXPECT_EQ(registered(), (QStringList{"3S1", "3S2"}));
     EXPECT_TRUE(isSent());
-    EXPECT_EQ(textOf(page->widget(), "ShipmentType"), postalLabelService);
-    EXPECT_EQ(post(), noError);
+    EXPECT_EQ(stored("BSENDPARCEL"), QString::number(int(Carrier::PostalLabels)));
     EXPECT_EQ(carrier.requests(labelPath).size(), 1);
 }
 
