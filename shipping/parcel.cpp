@@ -5,11 +5,18 @@
 #include "platform/text/strings.h"
 #include "shipping/settings.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace kzo::shipping {
 namespace {
 
 // The key of a row until it is saved.
 constexpr int placeholder = -1;
+
+// What the document gave the texts that are stored cut, so that a parcel still knows its cuts
+// after its document has changed.
+const QString cutsColumn = "LCUTTEXTS";
 
 // A CHAR column gives its text back padded, or without the blanks that a cut may end in.
 QStringView withoutTrailingBlanks(QStringView text)
@@ -90,6 +97,7 @@ void Parcel::openItems()
 void Parcel::save(int documentId)
 {
     ZQParcel.post();
+    rememberCuts();
     const bool wasStored = !isNew();
     const int parcelKey = key();
     const Fields marks{{"DDATE", ZQParcel["DDATE"]},
@@ -234,6 +242,36 @@ QList<Misfit> Parcel::misfits() const
     QList<Misfit> found = cutTexts(ZQParcel.row(), wholeTexts_);
     found.removeIf([this](const Misfit& misfit) { return acceptedCuts_.contains(misfit.column); });
     return found;
+}
+
+void Parcel::rememberCuts()
+{
+    // An administration whose tables were not upgraded yet knows its cuts from the documents.
+    if (ZQParcel.isEmpty() || !ZQParcel.columns().contains(cutsColumn))
+        return;
+    QJsonObject cuts;
+    for (const Misfit& misfit : misfits())
+        cuts.insert(misfit.column, misfit.text);
+    const QString text = QString::fromUtf8(QJsonDocument(cuts).toJson(QJsonDocument::Compact));
+    if (ZQParcel[cutsColumn].isNull() || ZQParcel[cutsColumn].toText() != text) {
+        set(cutsColumn, text);
+        ZQParcel.post();
+    }
+}
+
+std::optional<QMap<QString, QString>> storedCuts(const Row& row)
+{
+    if (!row.columns().contains(cutsColumn) || row[cutsColumn].isNull())
+        return std::nullopt;
+    const QJsonDocument stored = QJsonDocument::fromJson(row[cutsColumn].toText().toUtf8());
+    if (!stored.isObject())
+        return std::nullopt;
+    QMap<QString, QString> cuts;
+    for (const auto& [column, text] : stored.object().toVariantMap().asKeyValueRange()) {
+        if (row.columns().contains(column))
+            cuts.insert(column, text.toString());
+    }
+    return cuts;
 }
 
 QList<Misfit> cutTexts(const Row& row, const QMap<QString, QString>& wholeTexts)

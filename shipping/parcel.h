@@ -15,6 +15,9 @@ struct Misfit {
 };
 // The texts that are longer than their columns and that the row holds as cut.
 QList<Misfit> cutTexts(const Row& row, const QMap<QString, QString>& wholeTexts);
+// The whole texts, by column, that a stored parcel row still holds cut without the user's word;
+// nothing for a row that was stored before the parcel kept them.
+std::optional<QMap<QString, QString>> storedCuts(const Row& row);
 
 enum class Mark {
     None = 0,
@@ -59,7 +62,7 @@ public:
     // The texts that were cut and are still in their columns as cut, unless the user accepted
     // them so.
     QList<Misfit> misfits() const;
-    // What the document gives the columns, so that a stored parcel knows its cuts again.
+    // The whole texts of the columns, so that a stored parcel knows its cuts again.
     void recall(const QMap<QString, QString>& wholeTexts);
     // The user wants the column sent as it was cut.
     void acceptCut(const QString& column) { acceptedCuts_.insert(column); }
@@ -92,6 +95,7 @@ private:
     void loadItems();
 
     void storeSentDate(int documentId, int parcelKey, bool isStored, const Fields& marks);
+    void rememberCuts();
 
     struct PendingMarks {
         int documentId;

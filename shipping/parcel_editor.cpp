@@ -51,7 +51,7 @@ bool ParcelEditor::OpenQuery()
         return true;
     }
     followParcel();
-    // Its texts that were cut are known from the document, so that none is sent cut unseen.
+    // Its texts that were cut are known again, so that none is sent cut unseen.
     if (const Document filledFrom = document(); filledFrom.id != 0)
         recallCuts(parcel, filledFrom);
     return false;

@@ -33,6 +33,14 @@ QMap<QString, QString> cutsToWatch(const RecipientTexts& texts, const Columns& c
     return watched;
 }
 
+// As stored with the parcel; a parcel stored before it kept them has them from its document.
+QMap<QString, QString> cutsOf(const Row& parcel, const Document& document)
+{
+    if (auto stored = storedCuts(parcel))
+        return *std::move(stored);
+    return cutsToWatch(recipientTexts(document), parcel.columns());
+}
+
 Names namesOf(const Document& document)
 {
     for (const DocumentAddress* address : {&document.delivery, &document.postal}) {
@@ -164,12 +172,12 @@ QString misfitReport(const Parcel& parcel)
 
 QString misfitReport(const Row& parcel, const Document& document)
 {
-    return reportOf(cutTexts(parcel, cutsToWatch(recipientTexts(document), parcel.columns())));
+    return reportOf(cutTexts(parcel, cutsOf(parcel, document)));
 }
 
 void recallCuts(Parcel& parcel, const Document& document)
 {
-    parcel.recall(cutsToWatch(recipientTexts(document), parcel.ZQParcel.columns()));
+    parcel.recall(cutsOf(parcel.ZQParcel.row(), document));
 }
 
 std::optional<QString> deviatingHouseNumber(const Parcel& parcel, int documentId)

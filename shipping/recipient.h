@@ -22,9 +22,10 @@ void fillRecipient(Parcel& parcel, const Document& document);
 // characters too many; empty when all fit.
 QString misfitReport(const Parcel& parcel);
 QString misfitReport(const Misfit& misfit);
-// The same for a stored parcel row that was filled from this document.
+// The same for a stored parcel row of this document.
 QString misfitReport(const Row& parcel, const Document& document);
-// A stored parcel knows again which of its texts were cut when it was filled from the document.
+// A stored parcel knows again which of its texts were cut without the user's word: as it stored
+// them, or, when stored before it kept them, from the document as it stands.
 void recallCuts(Parcel& parcel, const Document& document);
 
 // "12   ->a" when the document's own house-number columns say something else than the parcel.

@@ -46,6 +46,9 @@ void checkSchema()
     }
     if (!TDatabaseTableRoutines::FieldExists("PARCEL_PROD", "FTOAMOUNT"))
         TDataBaseRoutines::ExecSql("ALTER TABLE PARCEL_PROD ADD FTOAMOUNT Numeric(12,2)");
+    // The texts that a parcel holds cut to fit, as its document gave them.
+    if (!TDatabaseTableRoutines::FieldExists("PARCEL", "LCUTTEXTS"))
+        TDataBaseRoutines::ExecSql("alter table PARCEL add LCUTTEXTS blob sub_type text");
 }
 
 void forceUpdate()

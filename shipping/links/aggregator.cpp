@@ -51,12 +51,19 @@ QString book(Shipment& shipment, const settings::AggregatorAccount& account)
     const QString request = shipmentRequest(shipment, account, userId, time, contact);
 
     QString answer;
+    bool failed = false;
     try {
         answer = shipment.http.get({request + urlEncoded(signature)}).text();
     } catch (const HttpError& error) {
-        answer = error.message();
+        // On an error status the aggregator names the fault in its body. A body cut short on a
+        // good status is no answer at all.
+        const auto& response = error.response();
+        const QString said = response.status >= 300 ? response.text().trimmed() : QString();
+        answer = said.isEmpty() ? error.message() : error.message() + crlf + said;
+        failed = true;
     }
-    if (answer.contains("\"error\"") || aggregatorMember(answer, "Barcode").trimmed().isEmpty()) {
+    if (failed || answer.contains("\"error\"")
+        || aggregatorMember(answer, "Barcode").trimmed().isEmpty()) {
         shipment.clearCarrier();
         throw Error(request + crlf + answer.remove(signature));
     }

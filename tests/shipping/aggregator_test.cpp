@@ -180,6 +180,30 @@ TEST_F(Aggregator, ARefusalClearsTheCarrierAndKeepsTheSignatureToItself)
     EXPECT_THAT(registered(), testing::IsEmpty());
 }
 
+// The aggregator names the fault in the body of an error status; the status alone says nothing.
+TEST_F(Aggregator, AnErrorStatusShowsWhatTheAggregatorSaid)
+{
+    map("SUKPN", Carrier::Aggregator1, item);
+    for (const auto& [status, body, words] :
+         {std::tuple{400, QByteArray(R"({"error": "Postcode 1234AB hoort niet bij Ede"})"),
+                     "Postcode 1234AB hoort niet bij Ede"},
+          {401, R"({"error":"HmacSha256 c0ffee is ongeldig"})", "HmacSha256  is ongeldig"},
+          {422, "{\r\n  \"error\": \"Gewicht te hoog\",\r\n  \"code\": 12\r\n}", "Gewicht te hoog"},
+          {500, booked, "JV41"},
+          {503, "", "503"}}) {
+        peer.onGet(bookingPath,
+                   {.status = status, .body = body, .contentType = "application/json"});
+        openPage(addInvoice(customer));
+        const QString error = process();
+        EXPECT_TRUE(error.startsWith(peer.url(bookingPath) + "?GebruikerId=u1&")) << error;
+        EXPECT_THAT(error, HasText(QString::number(status)));
+        EXPECT_THAT(error, HasText(words)) << error;
+        EXPECT_FALSE(error.contains("c0ffee")) << error;
+        EXPECT_EQ(textOf(page->widget(), "ShipmentType"), "Niet verzenden");
+    }
+    EXPECT_THAT(registered(), testing::IsEmpty());
+}
+
 TEST_F(Aggregator, AFailedLabelDownloadIsReportedAndTheParcelStaysSent)
 {
     peer.onGet("/api/label.php", {.status = 404});

@@ -2,6 +2,7 @@
 #include "host/routines/stock_routines.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
+#include "shipping/document.h"
 #include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
 #include "tests/support/lookups.h"
@@ -268,6 +269,47 @@ TEST_F(Setup, APacksParcelStoredCutIsLeftOutOfTheExportWithItsReason)
     EXPECT_THAT(QString::fromLatin1(readFile(path)), HasText("\tEde\t"));
     EXPECT_TRUE(isSent());
     invoice = cut;
+    EXPECT_FALSE(isSent());
+}
+
+// One document was changed after its parcel was stored cut; the cut of the other was accepted on
+// the page. Both are known as the user left them.
+TEST_F(Setup, APacksParcelKeepsItsCutAndItsAcceptanceWhateverItsDocumentSays)
+{
+    map("A  QV", Carrier::Packs, item);
+    const QString longCity = "Westervoort (gemeente Westervoort, Gelderland)";
+    const QString report = "Plaats \"" + longCity + "\" is 6 tekens te lang (er passen er 40 in).";
+    const int faraway = addCustomer("Hoofdstraat 12a", "1234 ab", longCity, "Nederland");
+    QList<int> documents;
+    for (const bool accepted : {false, true}) {
+        user.reads("Het adres past niet in het pakket; pas het aan voordat het verzonden wordt.\r\n"
+                   + report);
+        openPage(addInvoice(faraway));
+        if (accepted) {
+            user.answers(report + "\r\nVerzenden als \"Westervoort (gemeente Westervoort, Gelde\"?",
+                         ModalResult::Yes);
+            click(page->widget(), "BProcess");
+        }
+        ASSERT_EQ(post(), noError);
+        documents.append(invoice);
+    }
+    const int changed = documents.front();
+    db().execute("update DOCHEAD set WPOSTAL2ID ="
+                 " (select WPOSTAL2ID from DOCHEAD where WDOCID = ?) where WDOCID = ?",
+                 {addInvoice(customer), changed});
+    ASSERT_EQ(loadDocument(changed).postal.line2, "Ede");
+
+    settings::packsFolder.write(files.path());
+    const QString path = files.filePath("Packs-Exp2403071405.txt");
+    inSetup([&](QDialog& setup) {
+        user.reads("Opgeslagen bestand " + path
+                   + "  1 rijen geexporteerd!\r\nNiet geexporteerd: F000001\r\n" + report);
+        click(setup, "BitBtn1");
+    });
+    EXPECT_THAT(QString::fromLatin1(readFile(path)),
+                HasText("\tWestervoort (gemeente Westervoort, Gelde\tNLD\t"));
+    EXPECT_TRUE(isSent());
+    invoice = changed;
     EXPECT_FALSE(isSent());
 }
 

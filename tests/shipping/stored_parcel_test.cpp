@@ -1,6 +1,7 @@
 // A stored parcel goes to its carrier as the user left it, on every road that sends it.
 #include "platform/io/files.h"
 #include "platform/text/ansi.h"
+#include "shipping/schema.h"
 #include "tests/shipping/shipping_test.h"
 
 namespace kzo::shipping {
@@ -31,6 +32,16 @@ protected:
         return select("select SDOCNO from DOCHEAD where WDOCID = ?", {invoice}).front();
     }
     QString carrierFile() { return fromAnsi(readFile(out.filePath(documentNumber() + ".csv"))); }
+
+    // "Verzending verwerken", which sends the parcel from a page that nobody sees.
+    QString processFromMenu()
+    {
+        return errorOf([&] {
+            plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=%2\r\nTYPEID=10")
+                            .arg(invoice)
+                            .arg(customer));
+        });
+    }
 
     ScopedLocale dutch{"nl_NL"};
     QTemporaryDir out;
@@ -95,13 +106,6 @@ const QString cityReport =
 
 TEST_F(StoredParcel, ACutValueGoesOutOnlyWithTheUsersWord)
 {
-    const auto send = [&] {
-        return errorOf([&] {
-            plugin.menu(QString("CONTEXT2=%1\r\nPLUGIN=1\r\nACCOUNTID=%2\r\nTYPEID=10")
-                            .arg(invoice)
-                            .arg(customer));
-        });
-    };
     const int faraway = addCustomer("Hoofdstraat 12a", "1234 ab", longCity, "Nederland");
     struct Case {
         const char* road;
@@ -131,7 +135,7 @@ TEST_F(StoredParcel, ACutValueGoesOutOnlyWithTheUsersWord)
         openPage(addInvoice(faraway));
         ASSERT_EQ(post(), noError);
         // Where nobody sees the page, nobody can give his word; reopening does not give it either.
-        EXPECT_EQ(send(),
+        EXPECT_EQ(processFromMenu(),
                   "Het pakket is niet verzonden, want het adres past niet:\r\n" + cityReport)
             << road;
         EXPECT_FALSE(isSent()) << road;
@@ -141,11 +145,58 @@ TEST_F(StoredParcel, ACutValueGoesOutOnlyWithTheUsersWord)
         correct(form);
         ASSERT_EQ(post(), noError) << road;
         if (!isSent()) {
-            EXPECT_EQ(send(), noError) << road;
+            EXPECT_EQ(processFromMenu(), noError) << road;
         }
         EXPECT_TRUE(isSent()) << road;
         EXPECT_THAT(carrierFile(), HasText(QString(";1234AB;") + city + ";Nederland;")) << road;
     }
+}
+
+// The city of the document is changed after its parcel was stored cut: the parcel still holds the
+// cut, and nobody has said yet that it may go out so.
+TEST_F(StoredParcel, ACutIsKnownAgainAfterItsDocumentChanged)
+{
+    user.reads("Het adres past niet in het pakket; pas het aan voordat het verzonden wordt.\r\n"
+               + cityReport);
+    openPage(addInvoice(addCustomer("Hoofdstraat 12a", "1234 ab", longCity, "Nederland")));
+    ASSERT_EQ(post(), noError);
+    db().execute("update MESSAGES set SDESCRIPTION = 'Ede' where WMESSAGEID ="
+                 " (select WPOSTAL2ID from DOCHEAD where WDOCID = ?)",
+                 {invoice});
+
+    const QString refusal =
+        "Het pakket is niet verzonden, want het adres past niet:\r\n" + cityReport;
+    EXPECT_EQ(processFromMenu(), refusal);
+    EXPECT_FALSE(isSent());
+
+    QWidget& form = openPage(invoice);
+    EXPECT_EQ(textOf(form, "SCITY"), cutCity);
+    user.answers(cityReport + "\r\nVerzenden als \"" + cutCity + "\"?", ModalResult::Yes);
+    EXPECT_EQ(process(), noError);
+    EXPECT_THAT(carrierFile(), HasText(QString(";1234AB;") + cutCity + ";Nederland;"));
+}
+
+// Parcels stored before they kept their cuts, and tables that were not upgraded yet, know them
+// from their documents as those stand.
+TEST_F(StoredParcel, ACutStoredByAnEarlierVersionIsKnownFromItsDocument)
+{
+    for (const bool upgraded : {true, false}) {
+        if (!upgraded)
+            db().execute("alter table PARCEL drop LCUTTEXTS");
+        user.reads("Het adres past niet in het pakket; pas het aan voordat het verzonden wordt.\r\n"
+                   + cityReport);
+        openPage(addInvoice(addCustomer("Hoofdstraat 12a", "1234 ab", longCity, "Nederland")));
+        ASSERT_EQ(post(), noError);
+        if (upgraded)
+            db().execute("update PARCEL set LCUTTEXTS = null");
+        EXPECT_EQ(processFromMenu(),
+                  "Het pakket is niet verzonden, want het adres past niet:\r\n" + cityReport)
+            << upgraded;
+        EXPECT_FALSE(isSent()) << upgraded;
+    }
+    page.reset();
+    checkSchema();
+    EXPECT_EQ(stored("count(LCUTTEXTS)"), "0");
 }
 
 // Saying no leaves the parcel unmarked, for the user to shorten the text.
