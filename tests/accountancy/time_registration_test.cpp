@@ -119,8 +119,8 @@ protected:
     std::optional<Workstation> other;
 };
 
-// This workstation is making the client's row as the other opens the client too: the other waits
-// for it, is told so, and then logs its session in that row as this one does.
+// This workstation is writing the client's new row when the other opens the client too: the other
+// waits for it, is told so, and then logs its session in that row as this one does.
 TEST_F(TimeRegistrationInAnOffice, TwoFirstOpensOfAClientMakeOneRowForTheSessionsOfBoth)
 {
     std::unique_ptr<PluginPage> otherWindow;
@@ -130,7 +130,7 @@ TEST_F(TimeRegistrationInAnOffice, TwoFirstOpensOfAClientMakeOneRowForTheSession
         });
     };
     {
-        Transaction making(timeDb(), "BOOKS_ENTRY");
+        Transaction making(timeDb());
         timeDb().insert("BOOKS_ENTRY",
                         {{"WBOOKSID", 77},
                          {"SBOOKSNAME", other->at([] { return administrationIdentity(); })},
