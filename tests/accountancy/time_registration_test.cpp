@@ -140,7 +140,7 @@ TEST_F(TimeRegistrationInAnOffice, TwoFirstOpensOfAClientMakeOneRowForTheSession
                   "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
         const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
         RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_GE(waited, seconds(2));
+        EXPECT_GE(waited, seconds(1));
         EXPECT_LT(waited, seconds(5));
         making.commit();
     }

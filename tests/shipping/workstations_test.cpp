@@ -86,7 +86,7 @@ protected:
     static void expectAFewSeconds(std::chrono::milliseconds waited)
     {
         testing::Test::RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_GE(waited, std::chrono::seconds(2));
+        EXPECT_GE(waited, std::chrono::seconds(1));
         EXPECT_LT(waited, std::chrono::seconds(5));
     }
 

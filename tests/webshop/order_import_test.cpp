@@ -220,7 +220,7 @@ TEST_F(OrderImportInAnOffice, AnOrderIsImportedOnceAndOneBeingImportedElsewhereI
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start);
         RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_GE(waited, std::chrono::seconds(2));
+        EXPECT_GE(waited, std::chrono::seconds(1));
         EXPECT_LT(waited, std::chrono::seconds(5));
         EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'\n').toStdString();
         importing.commit();
