@@ -135,13 +135,10 @@ TEST_F(TimeRegistrationInAnOffice, TwoFirstOpensOfAClientMakeOneRowForTheSession
                         {{"WBOOKSID", 77},
                          {"SBOOKSNAME", other->at([] { return administrationIdentity(); })},
                          {"SNAME", "Proef & Zoon"}});
-        const auto start = steady_clock::now();
-        EXPECT_EQ(openOther(),
+        QString error;
+        expectAWaitOfAFewSeconds([&] { error = openOther(); });
+        EXPECT_EQ(error,
                   "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
-        const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
-        RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_GE(waited, seconds(1));
-        EXPECT_LT(waited, seconds(5));
         making.commit();
     }
     ASSERT_EQ(openOther(), "(no error)");

@@ -252,12 +252,7 @@ TEST_F(DefinitionsInAnOffice, AFormThatTheOtherShowsIsNotDeletedAndTheUserIsTold
         user.answers("Delete ? This wil delete your data!", ModalResult::Yes);
         user.reads("Het formulier CONTACT is niet verwijderd: de tabel XCONTACT is op een andere "
                    "werkplek in gebruik; probeer het opnieuw wanneer die hem niet meer gebruikt.");
-        const auto start = std::chrono::steady_clock::now();
-        click(window, "BDeleteForm");
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
-        RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_LT(waited, std::chrono::seconds(5));
+        expectAWaitOfAFewSeconds([&] { click(window, "BDeleteForm"); });
         EXPECT_EQ(rowsOf(window, "DBGrid1"), QStringList{"CONTACT"});
         // What the other user typed is still there to be saved.
         other->at([&] {

@@ -73,23 +73,6 @@ protected:
         });
     }
 
-    // What the user was told, and how long the window waited before.
-    static std::pair<QString, std::chrono::milliseconds> timed(const std::function<QString()>& step)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        const QString error = step();
-        return {error, std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - start)};
-    }
-
-    // Long enough for a brief hold to pass, short enough not to look frozen.
-    static void expectAFewSeconds(std::chrono::milliseconds waited)
-    {
-        testing::Test::RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_GE(waited, std::chrono::seconds(1));
-        EXPECT_LT(waited, std::chrono::seconds(5));
-    }
-
     int files() { return int(QDir(out.path()).entryList({"*.csv"}).size()); }
 
     ScopedLocale dutch{"nl_NL"};
@@ -147,10 +130,10 @@ TEST_P(Workstations, AParcelThatTheOtherIsSendingWaitsAndKeepsWhatWasTyped)
     {
         Transaction sending(other().db());
         other().db().query("select * from PARCEL where WDOCID = ? with lock", {invoice});
-        const auto [error, waited] = timed([&] { return process(); });
+        QString error;
+        expectAWaitOfAFewSeconds([&] { error = process(); });
         EXPECT_EQ(error, "Dit pakket wordt op een andere werkplek verzonden of gewijzigd; "
                          "probeer het zo opnieuw.");
-        expectAFewSeconds(waited);
         sending.commit();
     }
     EXPECT_EQ(files(), 0);
@@ -173,10 +156,10 @@ TEST_P(Workstations, TheGlsNumberThatTheOtherIsTakingIsWaitedForAndNamed)
         Transaction taking(other().db());
         other().db().query("select * from OPREPORT where STROPTION = 'PARPLU_GLSNXTNU' with lock");
         type(form, "SCITY", "Wageningen");
-        const auto [error, waited] = timed([&] { return process(); });
+        QString error;
+        expectAWaitOfAFewSeconds([&] { error = process(); });
         EXPECT_EQ(error, "Het volgende GLS-nummer wordt op een andere werkplek genomen; probeer "
                          "het zo opnieuw.");
-        expectAFewSeconds(waited);
         EXPECT_EQ(textOf(form, "SCITY"), "Wageningen");
         taking.commit();
     }

@@ -2,6 +2,8 @@
 
 #include "platform/io/files.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -39,5 +41,16 @@ Workstation::Workstation(const TDMQXCoreLink& first)
 }
 
 Workstation::~Workstation() = default;
+
+void expectAWaitOfAFewSeconds(const std::function<void()>& step)
+{
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    step();
+    const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
+    testing::Test::RecordProperty("waited_ms", int(waited.count()));
+    EXPECT_GE(waited, seconds(1));
+    EXPECT_LT(waited, seconds(5));
+}
 
 } // namespace kzo

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace kzo {
@@ -53,5 +55,10 @@ private:
     QTemporaryDir folder_;
     std::unique_ptr<TDMQXCoreLink> link_;
 };
+
+// Runs a step that meets what the other workstation holds, and checks that the user waited long
+// enough for a brief hold to pass and not so long that the window looks frozen. The wait is in the
+// test's report as waited_ms.
+void expectAWaitOfAFewSeconds(const std::function<void()>& step);
 
 } // namespace kzo

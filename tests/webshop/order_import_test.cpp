@@ -213,15 +213,11 @@ TEST_F(OrderImportInAnOffice, AnOrderIsImportedOnceAndOneBeingImportedElsewhereI
         other->db().insert(
             "DOCHEAD",
             {{"WDOCID", 90}, {"WTYPEID", 14}, {"SDOCNO", "W10000"}, {"SEXTERNALID", "W_10000001"}});
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(errorOf([&] { import(order); }),
+        QString error;
+        expectAWaitOfAFewSeconds([&] { error = errorOf([&] { import(order); }); });
+        EXPECT_EQ(error,
                   "De bestelling W_10000001 wordt op een andere werkplek ingelezen of gewijzigd; "
                   "probeer het zo opnieuw.");
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
-        RecordProperty("waited_ms", int(waited.count()));
-        EXPECT_GE(waited, std::chrono::seconds(1));
-        EXPECT_LT(waited, std::chrono::seconds(5));
         EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'\n').toStdString();
         importing.commit();
     }
