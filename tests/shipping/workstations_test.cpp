@@ -187,6 +187,31 @@ TEST_P(Workstations, ADocumentGetsOneParcelWhicheverPageStoresItFirst)
     EXPECT_EQ(files(), 1);
 }
 
+// Pages of two documents, one on each workstation, opened before either sends: each draws a number
+// of its own from the one range.
+TEST_P(Workstations, TwoWorkstationsDrawEachGlsNumberOnce)
+{
+    settings::glsNumber.write("12345678");
+    settings::glsNextNumber.write("00007");
+    map("GLS01", Carrier::Gls, 99);
+    QList<int> documents;
+    for (int document = 0; document < 2; ++document) {
+        choose(openPage(addInvoice(customer)), "ShipmentType", "GLS");
+        ASSERT_EQ(post(), noError);
+        documents.append(invoice);
+    }
+    // This workstation's page shows the second document; the other opens the first.
+    invoice = documents[0];
+    const auto elsewhere = otherPage();
+    invoice = documents[1];
+    EXPECT_EQ(process(), noError);
+    invoice = documents[0];
+    EXPECT_EQ(processOn(*elsewhere), noError);
+    EXPECT_EQ(registered("SDOCNO, substring(BARCODE from 9 for 5)"),
+              (QStringList{"F000002|00007", "F000001|00008"}));
+    EXPECT_EQ(other().at([] { return settings::glsNextNumber.read(); }), "00009");
+}
+
 INSTANTIATE_TEST_SUITE_P(Office, Workstations, testing::Values(Office::File, Office::Server),
                          [](const auto& office) {
                              return office.param == Office::File ? "OnAFile" : "OnAServer";
