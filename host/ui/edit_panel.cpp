@@ -403,6 +403,14 @@ void TEditFormCollection::Cancel()
         item->Cancel();
 }
 
+// The statements kept on the form's table would hold it in use for as long as the administration
+// stays open here, and another workstation could never change or delete the form.
+TEditFormItem::~TEditFormItem()
+{
+    if (DMQXCoreLink && !definition_.STABLE.isEmpty())
+        DMQXCoreLink->Connection().releaseTable(definition_.STABLE);
+}
+
 TEditPanel::TEditPanel()
     : column_(new QVBoxLayout),
       noForms_(named<QLabel>("LNoForms", "Hier zijn nog geen extra velden ontworpen."))

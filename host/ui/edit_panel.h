@@ -24,6 +24,7 @@ using ProgressCallback =
 class TEditFormItem : public QGroupBox {
 public:
     TEditFormItem(EditFormDefinition definition, FieldUse use);
+    ~TEditFormItem() override;
 
     const EditFormDefinition& definition() const { return definition_; }
     // The field items. A change shows after the next BuildGui.

@@ -1,5 +1,7 @@
 #include "platform/db/connection.h"
 
+#include <QRegularExpression>
+
 #include "platform/db/firebird/attachment.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/statement.h"
@@ -71,6 +73,16 @@ QString Connection::expandMacros(QString sql) const
     for (const auto& [macro, text] : macros_.asKeyValueRange())
         sql.replace(macro, text, Qt::CaseInsensitive);
     return sql;
+}
+
+void Connection::releaseTable(const QString& table)
+{
+    const QRegularExpression name("(^|[^A-Z0-9_$])\"?" + QRegularExpression::escape(table.toUpper())
+                                      + "\"?($|[^A-Z0-9_$])",
+                                  QRegularExpression::CaseInsensitiveOption);
+    std::erase_if(statements_, [&](const auto& kept) { return kept.first.contains(name); });
+    // The shared reading transaction holds what it read, too.
+    attachment_->endReading();
 }
 
 Statement& Connection::prepared(const QString& sql)

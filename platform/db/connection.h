@@ -73,6 +73,9 @@ public:
     bool generatorExists(const QString& generator);
     // The columns that the query would give, without running it.
     Columns describe(const QString& sql);
+    // Drops the kept statements that name the table, so that another attachment may alter or drop
+    // it once this one no longer shows it.
+    void releaseTable(const QString& table);
 
 private:
     friend class DataSet;

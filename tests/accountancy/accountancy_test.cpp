@@ -49,6 +49,21 @@ AccountancyTest::AccountancyTest()
     writeTextFile(link->GetLocalBaseDir() + "Wintral.ini", "TIMEREG=True\r\n");
 }
 
+void AccountancyTest::openOffice(FirebirdServer& server)
+{
+    open(server.administration("kantoor"), "kantoor");
+    const DatabaseAddress times = server.address(folder.filePath("TIDORA.FDB"));
+    {
+        Connection created(times, OpenMode::Create);
+        createTimeTables(created);
+    }
+    timeDb_ = std::make_unique<Connection>(times);
+    writeTextFile(link->GetLocalBaseDir() + "Wintral.ini",
+                  "TIMEREG=True\r\nserver=" + times.server + "\r\ndatabase=" + times.database
+                      + "\r\nusername=" + times.user
+                      + "\r\npassword=" + link->secrets().protect(times.password) + "\r\n");
+}
+
 void AccountancyTest::makeAccountant()
 {
     makeFolder(link->GetLocalSaveDir());

@@ -5,6 +5,7 @@
 #include "host/codes.h"
 #include "platform/text/decimal.h"
 #include "tests/support/controls.h"
+#include "tests/support/firebird_server.h"
 #include "tests/support/test_administration.h"
 
 namespace kzo::accountancy {
@@ -17,6 +18,9 @@ class AccountancyTest : public HostTest {
 protected:
     AccountancyTest();
 
+    // Opens the administration "kantoor" on the server, with a new time database beside it that
+    // Wintral.ini points at, its password protected. The folders stay as workstations copy them.
+    void openOffice(FirebirdServer& server);
     // Makes the open administration the office's own.
     void makeAccountant();
     QWidget& openWindow();

@@ -10,13 +10,16 @@
 #include "tests/support/host_driver.h"
 #include "tests/support/lookups.h"
 #include "tests/support/spreadsheet.h"
+#include "tests/support/workstation.h"
 
 namespace kzo::accountancy {
 namespace {
 
 class Invoicing : public AccountancyTest {
 protected:
-    Invoicing()
+    Invoicing() { setUpClients(); }
+
+    void setUpClients()
     {
         makeAccountant();
         hours = TDataBaseStockRoutines::AddStockItem(
@@ -256,6 +259,53 @@ TEST_F(Invoicing, ASessionThatAnotherWorkstationIsBillingIsNotBilledTwice)
     click(form, "BitBtn2");
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(times("select BBILLED, WDOCID from BOOKS_LOG"), QStringList{"1|99"});
+}
+
+// The office on a server, with a second workstation set up from this one's folders.
+class InvoicingInAnOffice : public Invoicing {
+protected:
+    InvoicingInAnOffice()
+    {
+        openOffice(server);
+        setUpClients();
+        other.emplace(*link);
+    }
+
+    FirebirdServer server;
+    std::optional<Workstation> other;
+};
+
+// Both list the same two hours of work; the other one invoices them after this one did, at the same
+// minute or an hour later.
+TEST_F(InvoicingInAnOffice, TwoWorkstationsInvoiceEachSessionOnce)
+{
+    QStringList amounts;
+    for (const int later : {0, 60}) {
+        user.clock = user.clock.addDays(1);
+        const int first = addSession(fishery, returns, 60);
+        addSession(fishery, returns, 60, 60);
+        QWidget& form = openWindow();
+        std::unique_ptr<PluginPage> otherWindow;
+        other->at([&] { otherWindow = plugin.createPage("KZOAddEditItemToGenKzo"); });
+        EXPECT_EQ(rowsOf(otherWindow->widget(), "cxGrid1").size(), 2);
+        click(form, "BitBtn2");
+        amounts.append("145.2");
+        const QStringList document = select("select max(WDOCID) from DOCHEAD");
+
+        user.clock = user.clock.addSecs(60 * later);
+        user.reads("2 sessies waren intussen op een andere werkplek gefactureerd en zijn "
+                   "overgeslagen.");
+        other->at([&] { click(otherWindow->widget(), "BitBtn2"); });
+        EXPECT_EQ(select("select FDOCAMOUNT from DOCHEAD order by WDOCID"), amounts) << later;
+        EXPECT_EQ(select("select count(*) from DOCLINE where WDOCID = ?", {document.front()}),
+                  QStringList{"2"});
+        EXPECT_EQ(
+            times("select distinct BBILLED, WDOCID from BOOKS_LOG where WLOGID >= ?", {first}),
+            QStringList{"1|" + document.front()});
+        EXPECT_TRUE(rowsOf(otherWindow->widget(), "cxGrid1").isEmpty());
+        other->at([&] { otherWindow.reset(); });
+        closeWindow();
+    }
 }
 
 TEST_F(Invoicing, ConsolidatingGivesTheFirstSessionTheLengthOfTheRest)

@@ -1,8 +1,10 @@
+#include "accountancy/time_database.h"
 #include "host/routines/registry_routines.h"
 #include "platform/io/files.h"
 #include "platform/io/paths.h"
 #include "tests/accountancy/accountancy_test.h"
 #include "tests/support/host_driver.h"
+#include "tests/support/workstation.h"
 
 #include <QApplication>
 #include <QTest>
@@ -102,6 +104,52 @@ TEST_F(TimeRegistration, TwoFirstOpensOfAClientMakeOneRow)
     closeWindow();
     EXPECT_EQ(times("select WBOOKSID from BOOKS_ENTRY"), QStringList{"77"});
     EXPECT_EQ(times("select distinct WBOOKID from BOOKS_LOG"), QStringList{"77"});
+}
+
+// A client's administration on the office's server, open on two workstations.
+class TimeRegistrationInAnOffice : public TimeRegistration {
+protected:
+    TimeRegistrationInAnOffice()
+    {
+        openOffice(server);
+        other.emplace(*link);
+    }
+
+    FirebirdServer server;
+    std::optional<Workstation> other;
+};
+
+// This workstation is writing the client's new row when the other opens the client too: the other
+// waits for it, is told so, and then logs its session in that row as this one does.
+TEST_F(TimeRegistrationInAnOffice, TwoFirstOpensOfAClientMakeOneRowForTheSessionsOfBoth)
+{
+    std::unique_ptr<PluginPage> otherWindow;
+    const auto openOther = [&] {
+        return other->at([&] {
+            return errorOf([&] { otherWindow = plugin.createPage("KZOAddEditItemToGenKzo"); });
+        });
+    };
+    {
+        Transaction making(timeDb());
+        timeDb().insert("BOOKS_ENTRY",
+                        {{"WBOOKSID", 77},
+                         {"SBOOKSNAME", other->at([] { return administrationIdentity(); })},
+                         {"SNAME", "Proef & Zoon"}});
+        QString error;
+        expectAWaitOfAFewSeconds([&] { error = openOther(); });
+        EXPECT_EQ(error,
+                  "Deze gegevens worden op een andere werkplek gewijzigd; probeer het zo opnieuw.");
+        making.commit();
+    }
+    ASSERT_EQ(openOther(), "(no error)");
+    QWidget& form = openWindow();
+    EXPECT_EQ(textOf(otherWindow->widget(), "lname"), textOf(form, "lname"));
+    user.sleep(minutes(20));
+    other->at([&] { otherWindow.reset(); });
+    closeWindow();
+    EXPECT_EQ(times("select WBOOKSID from BOOKS_ENTRY"), QStringList{"77"});
+    EXPECT_EQ(times("select WBOOKID, count(*) from BOOKS_LOG group by WBOOKID"),
+              QStringList{"77|2"});
 }
 
 TEST_F(TimeRegistration, ShowingAClosedWindowAgainStartsANewSession)

@@ -4,6 +4,8 @@
 #include "host/design/edit_form.h"
 #include "platform/io/files.h"
 #include "tests/formdesigner/formdesigner_test.h"
+#include "tests/support/firebird_server.h"
+#include "tests/support/workstation.h"
 
 namespace kzo::formdesigner {
 namespace {
@@ -210,6 +212,54 @@ TEST_F(Definitions, AFormWhoseTableIsInUseElsewhereStaysAndTheUserIsToldWhy)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         EXPECT_EQ(rowsOf(window, "DBGrid1"), QStringList{"CONTACT"});
         otherWorkstation.reset();
+        user.answers("Delete ? This wil delete your data!", ModalResult::Yes);
+        click(window, "BDeleteForm");
+        EXPECT_TRUE(rowsOf(window, "DBGrid1").isEmpty());
+    });
+    TDesignQuilmars().showModal();
+    EXPECT_FALSE(db().tableExists("XCONTACT"));
+}
+
+// The administration on the office's server; the other workstation shows a debtor with the form.
+class DefinitionsInAnOffice : public Definitions {
+protected:
+    DefinitionsInAnOffice()
+    {
+        open(server.administration("kantoor"), "kantoor");
+        defineContacts();
+        debtor = addDebtor("Jansen");
+        other.emplace(*link);
+    }
+
+    FirebirdServer server;
+    std::optional<Workstation> other;
+    int debtor = 0;
+};
+
+TEST_F(DefinitionsInAnOffice, AFormThatTheOtherShowsIsNotDeletedAndTheUserIsToldWhy)
+{
+    PluginLibrary plugin = loadPlugin("Quilmars");
+    QWidget screen;
+    std::unique_ptr<PluginPage> page;
+    other->at([&] {
+        page = plugin.createPage("KZOAddEditItemToDebCredPlugin", "DEBTOR");
+        page->widget().setParent(&screen);
+        page->send("EDIT=" + QString::number(debtor));
+        type(screen, "SNAME", "Kees");
+    });
+    user.inWindow("Formulieren ontwerpen", [&](QDialog& window) {
+        clickCell(window, "DBGrid1", 0);
+        user.answers("Delete ? This wil delete your data!", ModalResult::Yes);
+        user.reads("Het formulier CONTACT is niet verwijderd: de tabel XCONTACT is op een andere "
+                   "werkplek in gebruik; probeer het opnieuw wanneer die hem niet meer gebruikt.");
+        expectAWaitOfAFewSeconds([&] { click(window, "BDeleteForm"); });
+        EXPECT_EQ(rowsOf(window, "DBGrid1"), QStringList{"CONTACT"});
+        // What the other user typed is still there to be saved.
+        other->at([&] {
+            EXPECT_EQ(textOf(screen, "SNAME"), "Kees");
+            page->send("POST=" + QString::number(debtor));
+            page.reset();
+        });
         user.answers("Delete ? This wil delete your data!", ModalResult::Yes);
         click(window, "BDeleteForm");
         EXPECT_TRUE(rowsOf(window, "DBGrid1").isEmpty());

@@ -173,6 +173,13 @@ TEST_F(Database, WhatAnotherAttachmentHoldsIsNamedWithinSeconds)
                      "wanneer die hem niet meer gebruikt.");
     EXPECT_LT(waited, std::chrono::seconds(5));
     EXPECT_TRUE(connection.tableExists("PART"));
+
+    // Once the other no longer shows it, it lets go of it, and of nothing else.
+    other.query("select p.* from \"PART\" p join ITEM i on i.ID = p.ITEM_ID");
+    other.releaseTable("part");
+    connection.execute("drop table PART");
+    EXPECT_FALSE(connection.tableExists("PART"));
+    EXPECT_EQ(other.queryValue("select NAME from ITEM where ID = 1"), "b");
 }
 
 // What must be made once, such as a row that no key keeps single, is made with its table held.

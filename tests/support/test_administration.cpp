@@ -13,10 +13,16 @@ void TestAdministration::open(const QString& name)
     const QString file = folder.filePath(name + ".fdb");
     if (!QFile::exists(file))
         QFile::copy(builtFile(templateFile_), file);
-    link = std::make_unique<TDMQXCoreLink>(DatabaseAddress{.database = file},
-                                           HostFolders{.program = folder.filePath("program"),
-                                                       .base = folder.path(),
-                                                       .save = folder.filePath(name)});
+    open(DatabaseAddress{.database = file}, name);
+}
+
+void TestAdministration::open(const DatabaseAddress& address, const QString& name)
+{
+    close();
+    link =
+        std::make_unique<TDMQXCoreLink>(address, HostFolders{.program = folder.filePath("program"),
+                                                             .base = folder.path(),
+                                                             .save = folder.filePath(name)});
 }
 
 QStringList TestAdministration::select(const QString& sql, const Params& params)

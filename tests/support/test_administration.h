@@ -20,6 +20,9 @@ public:
 
     // Closes the open one and opens <name>.fdb, which is made when it is new.
     void open(const QString& name);
+    // Closes the open one and opens `address`, such as an administration on a server, with the
+    // folder <name>/ of its own.
+    void open(const DatabaseAddress& address, const QString& name);
     void close() { link.reset(); }
 
     Connection& db() { return link->Connection(); }

@@ -1,5 +1,7 @@
 #include "platform/io/files.h"
+#include "tests/support/firebird_server.h"
 #include "tests/support/http_peer.h"
+#include "tests/support/workstation.h"
 #include "tests/webshop/order_xml.h"
 #include "tests/webshop/test_log.h"
 #include "tests/webshop/webshop_test.h"
@@ -188,6 +190,53 @@ TEST_F(OrderImportTest, AnOrderThatAnotherWorkstationIsImportingIsNotImportedTwi
     EXPECT_TRUE(log.lines.contains("W10000 Bestaat al als factuur of offerte!"));
     EXPECT_EQ(select("select WDOCID from DOCHEAD where SEXTERNALID = 'W_10000001'"),
               QStringList{"90"});
+}
+
+// The shop's administration on the office's server, with a second workstation.
+class OrderImportInAnOffice : public OrderImportTest {
+protected:
+    void SetUp() override
+    {
+        open(server.administration("kantoor"), "kantoor");
+        OrderImportTest::SetUp();
+        other.emplace(*link);
+    }
+
+    FirebirdServer server;
+    std::optional<Workstation> other;
+};
+
+// The other workstation is writing the order when this one imports it, and imports it again later.
+TEST_F(OrderImportInAnOffice, AnOrderIsImportedOnceAndOneBeingImportedElsewhereIsNamed)
+{
+    const QString order = documentOf({TestOrder{}});
+    {
+        Transaction importing(other->db());
+        other->db().insert(
+            "DOCHEAD",
+            {{"WDOCID", 90}, {"WTYPEID", 14}, {"SDOCNO", "W10000"}, {"SEXTERNALID", "W_10000001"}});
+        QString error;
+        expectAWaitOfAFewSeconds([&] { error = errorOf([&] { import(order); }); });
+        EXPECT_EQ(error,
+                  "De bestelling W_10000001 wordt op een andere werkplek ingelezen of gewijzigd; "
+                  "probeer het zo opnieuw.");
+        EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(u'\n').toStdString();
+        importing.commit();
+    }
+    import(order);
+    EXPECT_EQ(log.lines.value(0), "W10000 Bestaat al als factuur of offerte!");
+    EXPECT_EQ(select("select WDOCID from DOCHEAD where SEXTERNALID = 'W_10000001'"),
+              QStringList{"90"});
+
+    const QString next =
+        documentOf({TestOrder{.number = "W_10000002", .email = "els@voorbeeld.nl", .name = "Els"}});
+    other->at([&] { import(next); });
+    import(next);
+    EXPECT_EQ(log.lines.count("W10000 Bestaat al als factuur of offerte!"), 2);
+    EXPECT_EQ(select("select count(*) from DOCHEAD where SEXTERNALID = 'W_10000002'"),
+              QStringList{"1"});
+    EXPECT_EQ(select("select count(*) from DEBTOR where SEMAIL = 'els@voorbeeld.nl'"),
+              QStringList{"1"});
 }
 
 TEST_F(OrderImportTest, KeepsTheOrderNumberAndMomentAsTheShopWroteThem)

@@ -195,6 +195,15 @@ void Attachment::releaseTables() noexcept
     discard(reading_, &ITransaction::commit);
 }
 
+void Attachment::endReading() noexcept
+{
+    if (!reading_)
+        return;
+    for (Prepared* statement : statements_)
+        statement->closeCursorOf(reading_.get());
+    discard(reading_, &ITransaction::commit);
+}
+
 void Attachment::prepareToEndWriting() noexcept
 {
     if (std::exchange(schemaChanged_, false))

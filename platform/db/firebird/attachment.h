@@ -39,6 +39,9 @@ public:
     void rollBack() noexcept;
 
     void changeSchema(const QString& sql);
+    // Lets the shared reading transaction go, with the tables that it read; a walk on it ends. The
+    // next read starts a new one.
+    void endReading() noexcept;
 
     void add(Prepared* statement) { statements_.insert(statement); }
     void remove(Prepared* statement) { statements_.erase(statement); }
