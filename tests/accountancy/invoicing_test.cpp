@@ -3,6 +3,7 @@
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/stock_routines.h"
+#include "host/routines/string_routines.h"
 #include "platform/io/files.h"
 #include "platform/text/formats.h"
 #include "platform/text/xml.h"
@@ -88,6 +89,10 @@ void Invoicing::billEachSessionWithItsDocumentLineOrNotAtAll()
               (QStringList{"1|" + document + "|1",
                            "1|" + select("select max(WDOCID) from DOCHEAD").front() + "|1"}));
     EXPECT_TRUE(rowsOf(form, "cxGrid1").isEmpty());
+    // The refused document gave its number back: the invoices still follow each other.
+    const QStringList numbers = select("select SDOCNO from DOCHEAD order by WDOCID");
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(numbers[1], TDataBaseStringRoutines::IncrementString(numbers[0], 1));
 }
 
 TEST_F(Invoicing, ASessionIsBilledWithItsDocumentLineOrNotAtAll)
