@@ -177,12 +177,8 @@ void consolidateSessions(TimeBook& book, const QList<int>& sessionIds)
         sessions.post();
         transaction.commit();
     } catch (...) {
-        // The rows in memory must show what the database still holds; what the user is told is
-        // what stopped the run.
-        try {
-            sessions.reopen();
-        } catch (...) {
-        }
+        // The rows in memory must show what the database still holds.
+        sessions.reopen();
         throw;
     }
 }
