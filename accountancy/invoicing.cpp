@@ -11,7 +11,7 @@
 namespace kzo::accountancy {
 namespace {
 
-// The debtor's documents of one run, in the order of first use.
+// The debtor's documents of one run.
 class RunDocuments {
 public:
     RunDocuments(DocumentType type, QString stamp) : type_(type), stamp_(std::move(stamp)) {}
@@ -29,21 +29,13 @@ public:
         if (id == 0)
             id = TDataBaseDocumentRoutines::AddDocument(type_, debtor.toInt(), reference);
         ids_.insert(reference, id);
-        order_.append(id);
         return id;
-    }
-
-    void recalculate() const
-    {
-        for (const int id : order_)
-            TDataBaseDocumentRoutines::CleanupDochead(id);
     }
 
 private:
     DocumentType type_;
     QString stamp_;
     QHash<QString, int> ids_;
-    QList<int> order_;
 };
 
 // Asks whether to mark the session invoiced all the same; No stops the run.
@@ -99,6 +91,7 @@ void invoiceSession(Connection& times, DataSet& sessions, RunDocuments& document
     const int lineId =
         TDataBaseDocumentRoutines::AddDocLineStock(documentId, stockId, taxId, quantity, price,
                                                    "@" + formatDate(sessions["DDATEEND"].toDate()));
+    TDataBaseDocumentRoutines::CleanupDochead(documentId);
     sessions.set("WDOCID", documentId);
     sessions.set("WLINEID", lineId);
     sessions.set("BBILLED", 1);
@@ -129,10 +122,12 @@ void invoiceSessions(TimeBook& book, const QList<int>& sessionIds, const Invoice
         for (const int id : sessionIds) {
             if (!sessions.locate("WLOGID", id) || sessions["BBILLED"].toInt() == 1)
                 continue;
+            // One transaction over the time database and the administration: the session's mark,
+            // its document and line and the document's totals are kept together or not at all.
             // The mark is taken first, and only from a session that is still to invoice: another
             // workstation may have billed it since the list was read, or may be billing it now,
-            // and then waits for this one. It is kept once the session's line is written.
-            Transaction billing(times);
+            // and then waits for this one.
+            Transaction billing(times, hostConnection());
             if (times.execute("update BOOKS_LOG set BBILLED = 1 where WLOGID = ?"
                               " and (BBILLED is null or BBILLED = 0)",
                               {id})
@@ -144,15 +139,14 @@ void invoiceSessions(TimeBook& book, const QList<int>& sessionIds, const Invoice
             billing.commit();
         }
     } catch (...) {
-        // Also after a stop, so that no document is left with wrong totals. The stop is what the
-        // user is told of.
+        // The rows in memory must show what the database still holds; what the user is told is
+        // what stopped the run.
         try {
-            documents.recalculate();
+            sessions.reopen();
         } catch (...) {
         }
         throw;
     }
-    documents.recalculate();
     if (billedElsewhere == 1)
         user.tell("1 sessie was intussen op een andere werkplek gefactureerd en is overgeslagen.");
     else if (billedElsewhere > 1)

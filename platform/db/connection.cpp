@@ -176,6 +176,16 @@ Transaction::Transaction(Connection& connection, const QString& protectedTable)
 {
 }
 
+Transaction::Transaction(Connection& one, Connection& two) : attachment_(one.attachment_)
+{
+    if (two.attachment_ == attachment_) {
+        attachment_->begin();
+        return;
+    }
+    firebird::Attachment::begin(*attachment_, *two.attachment_);
+    partner_ = two.attachment_;
+}
+
 Transaction::Transaction(std::shared_ptr<firebird::Attachment> attachment,
                          const QString& protectedTable)
     : attachment_(std::move(attachment))
@@ -185,13 +195,18 @@ Transaction::Transaction(std::shared_ptr<firebird::Attachment> attachment,
 
 Transaction::~Transaction()
 {
-    if (attachment_)
+    if (attachment_ && partner_)
+        firebird::Attachment::rollBack(*attachment_, *partner_);
+    else if (attachment_)
         attachment_->rollBack();
 }
 
 void Transaction::commit()
 {
-    attachment_->commit();
+    if (partner_)
+        firebird::Attachment::commit(*attachment_, *partner_);
+    else
+        attachment_->commit();
     attachment_.reset();
 }
 

@@ -98,6 +98,9 @@ public:
     // Other attachments may read the table but not write to it until this one ends, and one that
     // holds it the same way waits for this one. Only the outer level can hold a table.
     Transaction(Connection& connection, const QString& protectedTable);
+    // One transaction over both databases, with their statements and data sets: it commits on both
+    // or on neither. A nested one on either, or on both, is a savepoint.
+    Transaction(Connection& one, Connection& two);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -110,6 +113,7 @@ private:
                          const QString& protectedTable = {});
 
     std::shared_ptr<firebird::Attachment> attachment_;
+    std::shared_ptr<firebird::Attachment> partner_;
 };
 
 } // namespace kzo

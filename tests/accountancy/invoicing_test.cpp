@@ -3,6 +3,7 @@
 #include "host/routines/database_routines.h"
 #include "host/routines/debtor_creditor_routines.h"
 #include "host/routines/stock_routines.h"
+#include "host/routines/string_routines.h"
 #include "platform/io/files.h"
 #include "platform/text/formats.h"
 #include "platform/text/xml.h"
@@ -33,6 +34,8 @@ protected:
         returns = addActivity("Aangifte", hours);
     }
 
+    void billEachSessionWithItsDocumentLineOrNotAtAll();
+
     QStringList lines()
     {
         return select(
@@ -50,6 +53,52 @@ protected:
     int bookkeeping = 0;
     int returns = 0;
 };
+
+// The time database refuses a session's mark as it commits, after its document was written in the
+// administration: that session keeps neither its document nor its mark, and the next run bills it.
+void Invoicing::billEachSessionWithItsDocumentLineOrNotAtAll()
+{
+    timeDb().execute("update BOOKS_ENTRY set WACCOUNTID = ? where WBOOKSID = ?", {baker, bakery});
+    addSession(bakery, returns, 30);
+    const int refused = addSession(fishery, returns, 30, 60);
+    timeDb().execute("create table REFUSED_MARK (WLOGID integer)");
+    timeDb().execute("create exception REFUSED 'Sessie geweigerd'");
+    timeDb().execute("create trigger REFUSE_MARK on transaction commit as begin if (exists(select 1"
+                     " from BOOKS_LOG join REFUSED_MARK on REFUSED_MARK.WLOGID = BOOKS_LOG.WLOGID"
+                     " where BBILLED = 1)) then exception REFUSED; end");
+    timeDb().insert("REFUSED_MARK", {{"WLOGID", refused}});
+    QWidget& form = openWindow();
+    user.reads("Sessie geweigerd");
+    click(form, "BitBtn2");
+    const QString item = QString::number(hours);
+    const QString billed = "10|" + QString::number(baker) + "|" + QString::number(baker)
+                           + "202403071405|" + item + "|0.5|60|5|32.7";
+    EXPECT_EQ(lines(), QStringList{billed});
+    EXPECT_EQ(select("select count(*) from DOCHEAD"), QStringList{"1"});
+    const QString document = select("select WDOCID from DOCHEAD").value(0);
+    EXPECT_EQ(times("select BBILLED, WDOCID, WLINEID from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|" + document + "|1", "0|null|null"}));
+    EXPECT_EQ(rowsOf(form, "cxGrid1").size(), 1);
+
+    timeDb().execute("delete from REFUSED_MARK");
+    click(form, "BitBtn2");
+    EXPECT_EQ(lines(),
+              (QStringList{billed, "10|" + QString::number(fisher) + "|" + QString::number(fisher)
+                                       + "202403071405|" + item + "|0.5|60|4|36.3"}));
+    EXPECT_EQ(times("select BBILLED, WDOCID, WLINEID from BOOKS_LOG order by WLOGID"),
+              (QStringList{"1|" + document + "|1",
+                           "1|" + select("select max(WDOCID) from DOCHEAD").front() + "|1"}));
+    EXPECT_TRUE(rowsOf(form, "cxGrid1").isEmpty());
+    // The refused document gave its number back: the invoices still follow each other.
+    const QStringList numbers = select("select SDOCNO from DOCHEAD order by WDOCID");
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(numbers[1], TDataBaseStringRoutines::IncrementString(numbers[0], 1));
+}
+
+TEST_F(Invoicing, ASessionIsBilledWithItsDocumentLineOrNotAtAll)
+{
+    billEachSessionWithItsDocumentLineOrNotAtAll();
+}
 
 TEST_F(Invoicing, LinksClientsAndActivitiesAndMakesOneDocumentPerDebtor)
 {
@@ -306,6 +355,11 @@ TEST_F(InvoicingInAnOffice, TwoWorkstationsInvoiceEachSessionOnce)
         other->at([&] { otherWindow.reset(); });
         closeWindow();
     }
+}
+
+TEST_F(InvoicingInAnOffice, ASessionIsBilledWithItsDocumentLineOrNotAtAll)
+{
+    billEachSessionWithItsDocumentLineOrNotAtAll();
 }
 
 TEST_F(Invoicing, ConsolidatingGivesTheFirstSessionTheLengthOfTheRest)

@@ -17,8 +17,21 @@ constexpr int connectSeconds = 15;
 constexpr int pageSize = 16384;
 
 struct Dispose {
-    void operator()(IXpbBuilder* builder) const { builder->dispose(); }
+    void operator()(Firebird::IDisposable* object) const { object->dispose(); }
 };
+
+// A conflict waits a little for the other attachment, in case it ends soon.
+std::vector<unsigned char> writingOptions()
+{
+    return {isc_tpb_version3,
+            isc_tpb_write,
+            isc_tpb_read_committed,
+            isc_tpb_rec_version,
+            isc_tpb_wait,
+            isc_tpb_lock_timeout,
+            1,
+            lockWaitSeconds};
+}
 
 std::unique_ptr<IXpbBuilder, Dispose> optionsFor(const DatabaseAddress& address, OpenMode mode)
 {
@@ -130,14 +143,7 @@ QString Attachment::savepoint() const
 void Attachment::begin(const QString& protectedTable)
 {
     if (depth_ == 0) {
-        std::vector<unsigned char> options{isc_tpb_version3,
-                                           isc_tpb_write,
-                                           isc_tpb_read_committed,
-                                           isc_tpb_rec_version,
-                                           isc_tpb_wait,
-                                           isc_tpb_lock_timeout,
-                                           1,
-                                           lockWaitSeconds};
+        std::vector<unsigned char> options = writingOptions();
         if (!protectedTable.isEmpty()) {
             const QByteArray name = protectedTable.toUpper().toUtf8();
             options.push_back(isc_tpb_lock_write);
@@ -179,6 +185,70 @@ void Attachment::rollBack() noexcept
         // What could not be undone must never be committed.
         close();
     }
+}
+
+void Attachment::begin(Attachment& one, Attachment& two)
+{
+    if (one.depth_ > 0 || two.depth_ > 0) {
+        if (one.partner_ != &two)
+            throw DatabaseError("Twee databases krijgen alleen samen een transactie als geen van "
+                                "beide er al een heeft.");
+        one.begin();
+        two.begin();
+        return;
+    }
+    const std::vector<unsigned char> options = writingOptions();
+    std::unique_ptr<Firebird::IDtcStart, Dispose> builder(
+        master().getDtc()->startBuilder(status()));
+    for (Attachment* attachment : {&one, &two})
+        builder->addWithTpb(status(), &attachment->handle(), unsigned(options.size()),
+                            options.data());
+    Handle<ITransaction> started(builder->start(status()));
+    // A builder that has started its transaction is gone.
+    (void)builder.release();
+    started->addRef();
+    two.writing_.reset(started.get());
+    one.writing_ = std::move(started);
+    one.partner_ = &two;
+    two.partner_ = &one;
+    one.depth_ = two.depth_ = 1;
+}
+
+void Attachment::commit(Attachment& one, Attachment& two)
+{
+    if (one.depth_ > 1) {
+        one.commit();
+        two.commit();
+        return;
+    }
+    one.handle();
+    two.handle();
+    one.prepareToEndWriting();
+    two.prepareToEndWriting();
+    // Both databases are prepared before either commits.
+    finish(one.writing_, &ITransaction::commit);
+    part(one, two);
+}
+
+void Attachment::rollBack(Attachment& one, Attachment& two) noexcept
+{
+    if (one.depth_ > 1) {
+        one.rollBack();
+        two.rollBack();
+        return;
+    }
+    one.prepareToEndWriting();
+    two.prepareToEndWriting();
+    discard(one.writing_, &ITransaction::rollback);
+    part(one, two);
+}
+
+void Attachment::part(Attachment& one, Attachment& two) noexcept
+{
+    one.writing_.reset();
+    two.writing_.reset();
+    one.partner_ = two.partner_ = nullptr;
+    one.depth_ = two.depth_ = 0;
 }
 
 void Attachment::changeSchema(const QString& sql)

@@ -37,6 +37,11 @@ public:
     void begin(const QString& protectedTable = {});
     void commit();
     void rollBack() noexcept;
+    // The same over two databases: their outer level is one transaction, which commits on both or
+    // on neither, and their inner levels are savepoints on each.
+    static void begin(Attachment& one, Attachment& two);
+    static void commit(Attachment& one, Attachment& two);
+    static void rollBack(Attachment& one, Attachment& two) noexcept;
 
     void changeSchema(const QString& sql);
     // Lets the shared reading transaction go, with the tables that it read; a walk on it ends. The
@@ -52,11 +57,15 @@ private:
     QString savepoint() const;
     void releaseTables() noexcept;
     void prepareToEndWriting() noexcept;
+    // Once the one transaction over both has ended.
+    static void part(Attachment& one, Attachment& two) noexcept;
 
     Handle<Firebird::IAttachment> handle_;
     Handle<Firebird::ITransaction> reading_;
     Handle<Firebird::ITransaction> writing_;
     int depth_ = 0;
+    // The other attachment of a transaction over two databases; both hold a reference to it.
+    Attachment* partner_ = nullptr;
     bool schemaChanged_ = false;
     std::set<Prepared*> statements_;
 };
