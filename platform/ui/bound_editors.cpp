@@ -52,12 +52,18 @@ private:
         isPending_ = false;
         shown_ = value;
         const QString text = value.isNull() ? "" : displayText(value, data_.columns()[column_]);
-        if (editor_->text() != text)
-            editor_->setText(text);
+        if (editor_->text() == text)
+            return;
+        editor_->setText(text);
+        // A text longer than the field shows its beginning, as it is read; while the user types,
+        // the cursor stays where the typing goes on.
+        if (!isTyping_)
+            editor_->setCursorPosition(0);
     }
 
     void typed()
     {
+        const QScopedValueRollback typing(isTyping_, true);
         const QString text = editor_->text();
         if (holdsText())
             return store(data_, column_, text);
@@ -78,6 +84,7 @@ private:
     QLineEdit* editor_;
     DataSet& data_;
     QString column_;
+    bool isTyping_ = false;
     Value shown_;
     bool isPending_ = false;
 };

@@ -85,6 +85,18 @@ TEST_F(Editing, TypedValuesReachTheRowAndLeavingItPosts)
     EXPECT_FALSE(items.isEditing());
 }
 
+TEST_F(Editing, AValueThatIsShownStartsAtItsBeginning)
+{
+    items.set("NAME", "lang");
+    auto* name = window.findChild<QLineEdit*>("name");
+    name->resize(8, name->height());
+    EXPECT_EQ(name->text(), "lang");
+    EXPECT_EQ(name->cursorPosition(), 0);
+    click(window, "nbNext");
+    EXPECT_EQ(name->text(), "b");
+    EXPECT_EQ(name->cursorPosition(), 0);
+}
+
 TEST_F(Editing, TextThatIsNoNumberIsReportedAndTheOldValueReturns)
 {
     type(window, "price", "3");
