@@ -323,12 +323,6 @@ TEST_F(Definitions, APanelFileIsMadeOfThePostedTypeAndNoTypeIsSaid)
     EXPECT_TRUE(QString(readFile(file)).contains("s.SSTOCKCODE"));
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(Definitions, ASearchTypeNameInUseIsRefused)
 {
     defineSearch("STOCKS", "select s.* from STOCK s", {{.SColumnOrigen = "s.SSTOCKCODE"}});

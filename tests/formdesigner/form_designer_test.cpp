@@ -221,12 +221,6 @@ TEST_F(FormDesigner, GeneratesFieldsFromTheColumnsOfTheTable)
                            "WGROUPID|IL|910|20|0|GROUPS26", "WSTOCK_GROUP|S|10|60|0|"}));
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(FormDesigner, KeepsPendingEditsWhenAnotherFieldIsSelectedAndShowsANewCaptionAtOnce)
 {
     defineForm("TWO", "DEBTOR", "XTWO", "WACCOUNTID", false,
@@ -269,12 +263,6 @@ TEST_F(FormDesigner, KeepsPendingEditsWhenAnotherFieldIsSelectedAndShowsANewCapt
               (QStringList{"SFIRST|77|Roepnaam", "SSECOND|20|null"}));
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(FormDesigner, DeletesTheSelectedFieldOrTheTickedOnes)
 {
     DesignedFields fields;
@@ -306,12 +294,6 @@ TEST_F(FormDesigner, DeletesTheSelectedFieldOrTheTickedOnes)
     TDesignQuilmars().showModal();
     EXPECT_EQ(select("select SCOLUMNORIGEN from KZO_EDIT_FIELDS"), QStringList{"S2"});
 }
-
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
 
 const DesignedField nameAt10And20{.id = 1,
                                   .SColumnOrigen = "SNAME",

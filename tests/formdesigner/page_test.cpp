@@ -247,12 +247,6 @@ TEST_F(ExtraFieldsPage, EveryKindOfPageShowsTheFormsOfItsTable)
     EXPECT_FALSE(noForms()->isHidden());
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(ExtraFieldsPage, BuildsEveryControlTypeAndStoresWhatItHolds)
 {
     const ScopedLocale dutch("nl_NL");
@@ -304,12 +298,6 @@ TEST_F(ExtraFieldsPage, BuildsEveryControlTypeAndStoresWhatItHolds)
     });
     TDesignQuilmars().showModal();
 }
-
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
 
 // A later form's refusal takes back all that the save had done on the designed pages, so the
 // page must still hold what it was to do: the row deleted before it is deleted by the next save.
@@ -370,12 +358,6 @@ TEST_F(ExtraFieldsPage, ARefusedSaveKeepsEverythingThatWasToBeStoredOnThePages)
     });
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 // A date field on a column that holds a moment shows only the day, a time field only the hour: the
 // other part stays as stored, also in the hours of the clock's changes, whether the shown part is
 // left alone or changed.
@@ -426,12 +408,6 @@ TEST_F(ExtraFieldsPage, ADateOrTimeFieldKeepsTheOtherPartOfItsMoment)
         EXPECT_EQ(select("select DSEEN, SNOTE, TLEFT from XVISIT"), QStringList{stored}) << note;
     }
 }
-
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
 
 // In a window of its own the page saves before it closes: a refused save leaves the window open
 // with what was typed, and leaving it then asks first.

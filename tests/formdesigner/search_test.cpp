@@ -57,12 +57,6 @@ TEST_F(SearchDesigner, DesignsATypeAndPlacesItsFieldsByDragging)
                            "42|Debiteuren zoeken|A.SDESCRIPTION|40|25|100|20|S|35|B"}));
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(SearchDesigner, ARenameTakesTheFieldRowsAlongOnlyWhenTheTypeIsSaved)
 {
     defineSearch("OUD", debtorQuery,
@@ -135,12 +129,6 @@ TEST_F(SearchDesigner, FiltersTheHostsListsAndTakesQuotesAsText)
                 testing::ElementsAre(HasText("ref ' or 1=1 --")));
 }
 
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
-
 TEST_F(SearchDesigner, CopiesTheInspectorsValuesAsANewFieldAndDeletesWithoutAQuestion)
 {
     defineSearch("ZOEK", debtorQuery,
@@ -170,12 +158,6 @@ TEST_F(SearchDesigner, CopiesTheInspectorsValuesAsANewFieldAndDeletesWithoutAQue
                      " SCOLUMNORIGEN <> 'SQL'"),
               QStringList{"2|a.SDESCRIPTION|10|30|B"});
 }
-
-} // namespace
-} // namespace kzo::formdesigner
-
-namespace kzo::formdesigner {
-namespace {
 
 TEST_F(SearchDesigner, AfterCancelTheDetailsShowNoDraggedPlace)
 {

@@ -1,6 +1,9 @@
 // How a data file writes a text: the file's lines and tabs must never come from a value.
 #include "host/design/data_file.h"
+#include "host/ui/edit_panel.h"
+#include "platform/io/files.h"
 #include "tests/support/checks.h"
+#include "tests/support/test_administration.h"
 
 namespace kzo {
 namespace {
@@ -21,12 +24,6 @@ TEST(DataFileText, EscapesWhatALineCannotHoldAndReadsItBack)
     EXPECT_EQ(errorOf([] { decodeDataValue("los\\", {}); }), "een tekst eindigt op een losse \\");
     EXPECT_EQ(errorOf([] { decodeDataValue("a\\x", {}); }), "onbekend teken na \\: x");
 }
-
-} // namespace
-} // namespace kzo
-
-namespace kzo {
-namespace {
 
 TEST(DataFileValue, RefusesWhatItsColumnCannotHoldAsItStands)
 {
@@ -106,16 +103,6 @@ TEST(DataFileFrame, RefusesTextThatIsNotUtf8)
             << bad.toHex().toStdString();
     }
 }
-
-} // namespace
-} // namespace kzo
-
-#include "host/ui/edit_panel.h"
-#include "platform/io/files.h"
-#include "tests/support/test_administration.h"
-
-namespace kzo {
-namespace {
 
 using DataFileRoundTrip = HostTest;
 
