@@ -8,6 +8,7 @@
 #include "host/routines/stock_routines.h"
 #include "platform/desktop.h"
 #include "platform/error.h"
+#include "webshop/settings.h"
 
 namespace kzo::webshop {
 namespace {
@@ -22,7 +23,35 @@ QDateTime wallClockOf(const QDateTime& moment)
     return {moment.date(), moment.time(), Qt::UTC};
 }
 
+// The turn is the row of the orders' sync point, which every import writes: holding it keeps no
+// other workstation from saving its documents meanwhile.
+Rows turnRow(Connection& db, const char* lock = "")
+{
+    return db.query(QString("select STROPTION from OPREPORT where STROPTION = ?") + lock,
+                    {settings::syncDate.key});
+}
+
 } // namespace
+
+void makeImportTurn(Connection& db)
+{
+    if (!turnRow(db).empty())
+        return;
+    try {
+        db.insert("OPREPORT", {{"WOPTIONID", db.nextId("GEN_OPREP_ID")},
+                               {"STROPTION", settings::syncDate.key},
+                               {"SOPTIONVALUE", settings::syncDate.fallback}});
+    } catch (const DatabaseError&) {
+        // Another workstation made it at the same moment.
+        if (turnRow(db).empty())
+            throw;
+    }
+}
+
+void takeImportTurn(Connection& db)
+{
+    turnRow(db, " with lock");
+}
 
 OrderImport::OrderImport(Log& log, Progress& progress, ImportOptions options)
     : log_(log), progress_(progress), options_(options)
@@ -70,9 +99,9 @@ void OrderImport::store(const Order& order)
     mustFit("DEBTOR", "SEMAIL", order.billing.email, "E-mailadres");
     Connection& db = hostConnection();
     try {
-        // No key keeps an order single: another workstation that imports it at the same moment
-        // waits for this one, and then finds it.
-        Transaction transaction(db, "DOCHEAD");
+        makeImportTurn(db);
+        Transaction transaction(db);
+        takeImportTurn(db);
         const Row existing = db.queryRow("select WDOCID, SDOCNO from DOCHEAD where SEXTERNALID = ?",
                                          {order.orderNumber});
         if (existing) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/routines/database_routines.h"
+#include "platform/db/connection.h"
 #include "platform/db/row.h"
 #include "webshop/log.h"
 #include "webshop/order_file.h"
@@ -25,6 +26,12 @@ struct CustomerRecord {
     int delCountry = 0;
     int dueDays = 0;
 };
+
+// Imports of orders take turns, on every workstation: no key keeps an order single, so one that is
+// imported at the same moment elsewhere is waited for, and then found. The turn is made once,
+// outside a transaction, and taken in the transaction of each order, until that ends.
+void makeImportTurn(Connection& db);
+void takeImportTurn(Connection& db);
 
 class OrderImport {
 public:

@@ -1,3 +1,5 @@
+#include "host/routines/debtor_creditor_routines.h"
+#include "host/routines/document_routines.h"
 #include "platform/io/files.h"
 #include "tests/support/firebird_server.h"
 #include "tests/support/http_peer.h"
@@ -7,6 +9,8 @@
 #include "tests/webshop/webshop_test.h"
 #include "webshop/order_file.h"
 #include "webshop/order_import.h"
+
+#include <QElapsedTimer>
 
 namespace kzo::webshop {
 namespace {
@@ -175,7 +179,9 @@ TEST_F(OrderImportTest, AnOrderThatAnotherWorkstationIsImportingIsNotImportedTwi
     Connection otherWorkstation{{.database = folder.filePath("books.fdb")}};
     const QString order = documentOf({TestOrder{}});
     {
+        makeImportTurn(otherWorkstation);
         Transaction importing(otherWorkstation);
+        takeImportTurn(otherWorkstation);
         otherWorkstation.insert(
             "DOCHEAD",
             {{"WDOCID", 90}, {"WTYPEID", 14}, {"SDOCNO", "W10000"}, {"SEXTERNALID", "W_10000001"}});
@@ -211,7 +217,9 @@ TEST_F(OrderImportInAnOffice, AnOrderIsImportedOnceAndOneBeingImportedElsewhereI
 {
     const QString order = documentOf({TestOrder{}});
     {
+        makeImportTurn(other->db());
         Transaction importing(other->db());
+        takeImportTurn(other->db());
         other->db().insert(
             "DOCHEAD",
             {{"WDOCID", 90}, {"WTYPEID", 14}, {"SDOCNO", "W10000"}, {"SEXTERNALID", "W_10000001"}});
@@ -236,6 +244,22 @@ TEST_F(OrderImportInAnOffice, AnOrderIsImportedOnceAndOneBeingImportedElsewhereI
     EXPECT_EQ(select("select count(*) from DOCHEAD where SEXTERNALID = 'W_10000002'"),
               QStringList{"1"});
     EXPECT_EQ(select("select count(*) from DEBTOR where SEMAIL = 'els@voorbeeld.nl'"),
+              QStringList{"1"});
+}
+
+// A document that the other workstation is saving, or whose parcel it is handing on, is no order
+// being imported: the orders go in meanwhile, without a wait.
+TEST_F(OrderImportInAnOffice, ADocumentHeldElsewhereDoesNotStopTheImport)
+{
+    const int debtor = TDatabaseDebtorCreditorRoutines::AddRelation(AccountType::Debtor, "D");
+    const int held = TDataBaseDocumentRoutines::AddDocument(DocumentType::Invoice, debtor, {});
+    Transaction saving(other->db());
+    other->db().query("select WDOCID from DOCHEAD where WDOCID = ? with lock", {held});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(errorOf([&] { import(documentOf({TestOrder {}})); }), "(no error)");
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(select("select count(*) from DOCHEAD where SEXTERNALID = 'W_10000001'"),
               QStringList{"1"});
 }
 
